@@ -45,6 +45,7 @@ add_library(lmc32_impl STATIC
     frame/win/graphs.cpp
     frame/win/painting.cpp
     frame/win/objects.cpp
+    frame/win/attributes.cpp
     frame/win/line_attributes.cpp
     frame/win/highlight.cpp
     output/win/metafile_export.cpp

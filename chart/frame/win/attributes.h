@@ -1,0 +1,64 @@
+// The one path every attribute function (WGChange…, WGGet…, WGToggle…)
+// takes to its object: a null graph gives the failure value at once, a
+// missing object is error 56, and an object whose type does not carry the
+// attribute is error 29 with the type's name. Which types carry which
+// attribute is one row of a table (attributes.cpp), so a new attribute is a
+// row plus the few lines that store or read it.
+#pragma once
+#include "objects.h"
+
+namespace lmc32 {
+
+enum class Attribute {
+    MarkerType,
+    MarkerColor,
+    MarkerSkip,
+    MarkerDrop,
+    MarkerName,
+    LineStep,
+    Spline,
+    ObjFill,
+    HatchStyle,
+    AreaColor,
+    SingleColor,
+    MultiColors,
+    BarBorder,
+    BarJust,
+    BarWidth,
+    PlotType,
+    Offsets,
+    Baseline,
+    Outline,
+    LegendBackground,
+    LegendBorder,
+    TextAlign,
+    ObjectCoord,
+    ObjectCoordNorm,
+    GetObjectCoord,
+    Axis,  // the axis functions: scale, range, ticks, grids, intercepts
+    Count
+};
+
+// The object the attribute function works on, or null after the error has
+// been reported (nothing is reported for a null graph). An extra rule of a
+// row (a subtype or group type) that the object fails is error 29 as well.
+ObjDesc* AttributeTarget(GrDesc* graph, int handle, Attribute attribute);
+
+// True when the row of the attribute accepts the object; no message.
+bool AttributeAccepts(const ObjDesc& object, Attribute attribute);
+
+// Runs `apply` on the object when AttributeTarget finds it, else returns
+// `failure`.
+template <class Result, class Apply>
+Result WithAttribute(GrDesc* graph, int handle, Attribute attribute, Result failure, Apply&& apply) {
+    ObjDesc* object = AttributeTarget(graph, handle, attribute);
+    return object ? static_cast<Result>(apply(*object)) : failure;
+}
+
+// The record body that follows the common head, as the type's own struct.
+template <class Body>
+Body& BodyOf(ObjDesc& object) {
+    return *reinterpret_cast<Body*>(&object);
+}
+
+}  // namespace lmc32
