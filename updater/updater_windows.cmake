@@ -10,8 +10,10 @@ add_library(updater_win STATIC
     app/win/text_convert.cpp
     app/win/window_layer.cpp
     discovery/win/adapter_exchange.cpp
+    discovery/win/adapter_select_dialog.cpp
     discovery/win/discovery_socket.cpp
     discovery/win/exclusion_file.cpp
+    discovery/win/find_adapter.cpp
     discovery/win/network_adapters.cpp
 )
 target_include_directories(updater_win PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})

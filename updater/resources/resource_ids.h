@@ -27,6 +27,11 @@
 #define IDC_AUTO_SEARCH 1016
 #define IDC_ADAPTER_SELECT 1017
 
+// The adapter selection dialog.
+#define IDD_ADAPTER_SELECT 110
+#define IDC_ADAPTER_USE_ONLY 1101
+#define IDC_ADAPTER_LIST 1102
+
 // Popup menus: sub-menus of IDM_POPUPS, by position.
 #define POPUP_LOG 0
 #define POPUP_LANGUAGE 1

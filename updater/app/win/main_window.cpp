@@ -12,7 +12,9 @@
 #include "discovery/discovery_reply.h"
 #include "discovery/scan_reply.h"
 #include "discovery/win/adapter_exchange.h"
+#include "discovery/win/adapter_select_dialog.h"
 #include "discovery/win/exclusion_file.h"
+#include "discovery/win/find_adapter.h"
 #include "discovery/win/network_adapters.h"
 #include "resources/resource_ids.h"
 
@@ -205,6 +207,8 @@ void TSDIAppForm::OnCommand(int id, int code) {
             if (code == STN_CLICKED) m_pLabelLanguageClick();
             break;
         case IDC_AUTO_SEARCH: m_pBoxAutoSearchClick(); break;
+        case IDC_ADAPTER_SELECT:
+        case IDM_ADAPTER_SELECT: m_pAdapterselectClick(); break;
         case IDC_DEVICE_LIST:
             if (code == CBN_SELCHANGE) m_pComboBoxIPListChange();
             break;
@@ -329,6 +333,21 @@ void TSDIAppForm::m_pScanTimerTimer() {
 
 void TSDIAppForm::m_pBoxAutoSearchClick() {
     m_Settings.AutoSearchDevices = IsDlgButtonChecked(m_hWnd, IDC_AUTO_SEARCH) == BST_CHECKED ? 1 : 0;
+}
+
+void TSDIAppForm::m_pAdapterselectClick() {
+    // The automatic search stays off from here on: the user is choosing
+    // where to search.
+    KillTimer(m_hWnd, ZU_TIMER_SCAN);
+    if (m_Busy.Busy()) return;
+    const auto connectionName = [](const std::u16string& service) {
+        const std::wstring name = ConnectionName(std::wstring(service.begin(), service.end()));
+        return std::u16string(name.begin(), name.end());
+    };
+    const std::vector<AdapterChoice> choices = AdapterChoices(NetworkCards(), connectionName, m_Exclusions);
+    if (RunAdapterSelectDialog(m_hWnd, choices, m_Exclusions)) {
+        SaveExclusions(ExclusionFilePath(m_ProgramFolder), m_Exclusions);
+    }
 }
 
 void TSDIAppForm::FormCloseQuery() {
@@ -464,43 +483,12 @@ void TSDIAppForm::ScanAdapter(const NetworkAdapter& adapter) {
 }
 
 std::uint32_t TSDIAppForm::FindAdapterForDevice(const char* deviceAddress, std::string* adapterAddress) {
-    WriteProtocol(Translate(L"Searching for network adapters..."), true, true);
-    std::uint32_t found = 0;
-    for (const NetworkAdapter& adapter : GetAdapterList()) {
-        ProcessPendingMessages();
-        DiscoverySocket socket;
-        if (!socket.IsOpen()) continue;
-        const std::uint32_t network = AdapterNetwork(adapter);
-        if (network == 0) continue;
-        in_addr networkAddress{};
-        networkAddress.s_addr = network;
-        std::wstring subnetLine = Translate(L"Querying subnet %s...");
-        const std::size_t slot = subnetLine.find(L"%s");
-        if (slot != std::wstring::npos) subnetLine.replace(slot, 2, FromSystemCodePage(inet_ntoa(networkAddress)));
-        WriteProtocol(subnetLine, true, true);
-        ProcessPendingMessages();
-
-        bool answered = false;
-        ExchangeHandlers handlers;
-        handlers.BeforeEachRead = [] { ProcessPendingMessages(); };
-        handlers.OnReadError = [this](int error) { ShowNetworkScanWarning(L"Socket error " + std::to_wstring(error)); };
-        handlers.OnDatagram = [&](const ReceivedDatagram& datagram) {
-            const DiscoveryReply reply = ParseDiscoveryReply(datagram.Bytes.data(), datagram.Bytes.size());
-            if (reply.Kind == ReplyKind::Malformed) {
-                ShowNetworkScanWarning(FromSystemCodePage(MalformedReplyMessage(reply.Text, datagram.SenderAddress)));
-            }
-            if (IsSoughtDevice(reply, datagram.SenderAddress, deviceAddress)) answered = true;
-        };
-        const std::string failure =
-            ExchangeFailureLine(RunDiscoveryExchange(socket, adapter.Address, handlers), adapter.Address);
-        if (!failure.empty()) WriteProtocol(failure.c_str(), true, true);
-        if (answered) {
-            found = static_cast<std::uint32_t>(inet_addr(adapter.Address.c_str()));
-            if (adapterAddress) *adapterAddress = adapter.Address;
-            break;
-        }
-    }
-    return found;
+    AdapterSearchHooks hooks;
+    hooks.WriteLine = [this](const std::wstring& line) { WriteProtocol(line, true, true); };
+    hooks.Warn = [this](const std::wstring& text) { ShowNetworkScanWarning(text); };
+    hooks.Pump = [] { ProcessPendingMessages(); };
+    hooks.Translate = [this](const std::wstring& key) { return Translate(key); };
+    return zu::FindAdapterForDevice(deviceAddress, adapterAddress, hooks);
 }
 
 void TSDIAppForm::ShowNetworkScanWarning(const std::wstring& text) {

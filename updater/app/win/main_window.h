@@ -81,6 +81,7 @@ private:
     void FormDestroy();
     void m_pScanTimerTimer();
     void m_pBoxAutoSearchClick();
+    void m_pAdapterselectClick();
     void m_pButtonCancelClick();
     void m_SaveProtocolClick();
     void m_pComboBoxIPListChange();

@@ -118,18 +118,28 @@ std::wstring ConnectionName(const std::wstring& serviceName) {
     return {};
 }
 
-std::wstring AdapterDisplayName(const std::wstring& adapterName) {
+std::vector<NetworkCard> NetworkCards() {
     const RegistryKey cards(kNetworkCardsKey);
-    std::wstring result;
+    std::vector<NetworkCard> result;
     for (const std::wstring& card : cards.SubkeyNames()) {
         const RegistryKey cardKey(std::wstring(kNetworkCardsKey) + L"\\" + card);
+        const std::wstring description = cardKey.Text(L"Description");
         const std::wstring serviceName = cardKey.Text(L"ServiceName");
+        result.push_back({std::u16string(description.begin(), description.end()),
+                          std::u16string(serviceName.begin(), serviceName.end())});
+    }
+    return result;
+}
+
+std::wstring AdapterDisplayName(const std::wstring& adapterName) {
+    std::wstring result;
+    for (const NetworkCard& card : NetworkCards()) {
+        const std::wstring serviceName(card.ServiceName.begin(), card.ServiceName.end());
         if (adapterName.empty() || !StartsWithIgnoreCase(serviceName, adapterName)) continue;
         // A later card with the same service name replaces an earlier one.
         result = ConnectionName(serviceName);
-        const std::wstring description = cardKey.Text(L"Description");
-        if (!result.empty() && !description.empty()) result += L" - ";
-        result += description;
+        if (!result.empty() && !card.Description.empty()) result += L" - ";
+        result.append(card.Description.begin(), card.Description.end());
     }
     return result;
 }

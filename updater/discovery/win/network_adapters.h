@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "discovery/adapter_choice.h"
+
 namespace zu {
 
 struct NetworkAdapter {
@@ -22,6 +24,9 @@ std::uint32_t AdapterNetwork(const NetworkAdapter& adapter);
 // The name the user gave the connection, or empty. Missing registry keys are
 // normal (fresh systems, Wine) and give empty names.
 std::wstring ConnectionName(const std::wstring& serviceName);
+// The network cards of the registry, in its order.
+std::vector<NetworkCard> NetworkCards();
+
 // "<connection name> - <card description>", either part left out when empty,
 // or empty when no network card has this service name.
 std::wstring AdapterDisplayName(const std::wstring& adapterName);
