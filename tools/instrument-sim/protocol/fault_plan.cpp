@@ -66,14 +66,16 @@ struct FaultKey {
     std::function<bool(std::string_view, FaultPlan&)> apply;
 };
 
-const std::array<FaultKey, 19>& fault_keys() {
-    static const std::array<FaultKey, 19> keys{{
+const std::array<FaultKey, 20>& fault_keys() {
+    static const std::array<FaultKey, 20> keys{{
         {"delay", "MS before every reply and acknowledgement (UDP and TCP)",
          [](auto v, auto& p) { return set_number(v, kMaxMilliseconds, p.reply_delay_ms); }},
         {"ack-delay", "MS more before every acknowledgement",
          [](auto v, auto& p) { return set_number(v, kMaxMilliseconds, p.ack_delay_ms); }},
         {"discovery", "normal|silent|no-field2|short-field2|three-fields|short-body|no-separator|malformed|oversize",
          [](auto v, auto& p) { return pick(v, kDiscoveryNames, p.discovery); }},
+        {"deaf-for", "N: leave the first N discovery requests unanswered (switched on later)",
+         [](auto v, auto& p) { return set_number(v, kMaxCount, p.unanswered_discoveries); }},
         {"tcp", "silent: accept and record, never answer",
          [](auto v, auto& p) { return set_flag(v, "silent", p.tcp_silent); }},
         {"split", "N: send every reply in pieces of N bytes",

@@ -37,6 +37,7 @@ struct FaultPlan {
     unsigned reply_delay_ms = 0;  // before every reply and acknowledgement
     unsigned ack_delay_ms = 0;    // added to the above for acknowledgements only
     DiscoveryVariant discovery = DiscoveryVariant::normal;
+    unsigned unanswered_discoveries = 0;  // requests ignored before the first answer
     bool tcp_silent = false;
     unsigned split_bytes = 0;  // 0: each reply in one write
     unsigned split_gap_ms = 20;

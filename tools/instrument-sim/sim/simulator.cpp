@@ -104,6 +104,7 @@ struct SimulatedInstrument {
         if (::inet_pton(AF_INET, setup.address.c_str(), &address) != 1) fail("address " + setup.address);
     }
     Instrument state;
+    unsigned discoveries_ignored = 0;
     in_addr address{};
     unsigned interface_index = 0;
     Fd discovery;
@@ -228,6 +229,10 @@ private:
     void answer_discovery(SimulatedInstrument& i, std::string_view request, const sockaddr_in& from) {
         auto answer = discovery_answer(request, i.state.setup);
         if (!answer) return;
+        if (i.discoveries_ignored < i.state.setup.faults.unanswered_discoveries) {
+            ++i.discoveries_ignored;
+            return;
+        }
         const auto due = Clock::now() + std::chrono::milliseconds(i.state.setup.faults.reply_delay_ms);
         datagrams_.push_back({due, i.discovery.get(), from, std::move(*answer)});
     }

@@ -9,7 +9,7 @@ namespace {
 
 TEST(InstrumentSetup, TakesAddressFamilySerialAndFaults) {
     const auto parsed = parse_instrument_setup("10.77.1.2,P4RA,SN-42,delay=150,ack=wrong,ack-from=3,reset-after=0,"
-                                              "ts=never,um-polls=4,hu=unknown,discovery=short-field2,split=2");
+                                              "ts=never,um-polls=4,hu=unknown,discovery=short-field2,split=2,deaf-for=2");
     ASSERT_TRUE(parsed.setup) << parsed.error;
     const auto& s = *parsed.setup;
     EXPECT_EQ(s.address, "10.77.1.2");
@@ -25,6 +25,7 @@ TEST(InstrumentSetup, TakesAddressFamilySerialAndFaults) {
     EXPECT_EQ(s.faults.controller4_status.outcome, StatusOutcome::unknown_command);
     EXPECT_EQ(s.faults.discovery, DiscoveryVariant::short_field2);
     EXPECT_EQ(s.faults.split_bytes, 2u);
+    EXPECT_EQ(s.faults.unanswered_discoveries, 2u);
 }
 
 TEST(InstrumentSetup, DefaultsAreAWellBehavedInstrument) {
