@@ -1,3 +1,9 @@
 # Native build of lmc32's platform-free core and its tests.
 zu_host_library(lmc32_core ${LMC32_CORE_SOURCES})
 zu_host_test(lmc32_core_test SOURCES ${LMC32_CORE_TESTS} LIBS lmc32_core_checked)
+
+# Data sets: pasted text is untrusted.
+zu_fuzz_target(lmc32_fuzz_pasted_table
+    SOURCES data/fuzz_pasted_table.cpp
+    LIBS lmc32_core
+    CORPUS ${CMAKE_CURRENT_SOURCE_DIR}/data/fuzz_corpus/pasted_table)
