@@ -52,6 +52,13 @@ add_library(lmc32_impl STATIC
     output/win/page_capture.cpp
 )
 target_include_directories(lmc32_impl PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/include)
+# Coordinates, plot area and axes.
+target_sources(lmc32_impl PRIVATE
+    axes/win/scales.cpp
+    axes/win/conversions.cpp
+    axes/win/plot_area.cpp
+    axes/win/pixels.cpp
+)
 target_link_libraries(lmc32_impl PUBLIC lmc32_core gdi32 user32)
 
 add_library(lmc32 SHARED frame/win/dll_main.cpp frame/win/descriptor_layout.cpp resources/lmc32.rc ${LMC32_DEF})

@@ -206,6 +206,33 @@ typedef struct ObjDesc {
     double dCoord[4];
 } ObjDesc;
 
+/* An axis (object type 10). dCoord of the head holds the linear ranges x1,
+ * x2, y1, y2: a horizontal axis runs over x1..x2 and crosses the scale
+ * y1..y2, a vertical axis the other way round. The record is 304 bytes
+ * (WGGetObjTypeSize); page files store it. */
+typedef struct AxisDesc {
+    ObjDesc Obj;
+    double dCrossX;       /* a horizontal axis lies at y = dCrossY and counts ticks from x = dCrossX; */
+    double dCrossY;       /* a vertical axis lies at x = dCrossX and counts ticks from y = dCrossY */
+    double dTickStep;     /* major tick spacing in scale units */
+    double dLogMin;       /* decade range of a logarithmic axis */
+    double dLogMax;
+    double dFirstTick;    /* first major tick inside the range, found while drawing */
+    BOOL bLog;
+    BOOL bCrossLog;       /* the scale across the axis is logarithmic */
+    BOOL bHoriz;
+    LONG nTicks;          /* major tick intervals along the plot, found while drawing */
+    LONG nMinorTicks;     /* minor ticks between two major ticks */
+    LONG nTickPlace;      /* 3 crossing; horizontal 4 above, else below; vertical 1 left, else right */
+    BOOL bMajorGrid;
+    BOOL bMinorGrid;
+    LineDesc MajorGridLine;
+    LineDesc MinorGridLine;
+    BOOL bDrawn;          /* draws line and ticks; cleared when only the geometry is wanted */
+    void *pLabels;        /* the labels object made for this axis last */
+    BOOL bNoGrid;
+} AxisDesc;
+
 /* The 22-byte header that precedes a Windows metafile in a placeable
  * metafile file; its key is 0 when a metafile has none. */
 #pragma pack(push, 2)
@@ -334,6 +361,47 @@ BOOL       WINAPI WGChangeLineColor(GrDesc *graph, int handle, int color, int n)
 int        WINAPI WGGetLineColor(GrDesc *graph, int handle, int n);
 BOOL       WINAPI WGChangeLineColorRGB(GrDesc *graph, int handle, COLORREF color, int n);
 COLORREF   WINAPI WGGetLineColorRGB(GrDesc *graph, int handle, int n);
+
+/* Coordinates and plot area. Positions in device pixels and logical units
+ * are 32-bit integers, graph fractions and physical values doubles. In the
+ * conversions an axis handle of 0 leaves that coordinate unconverted and its
+ * output untouched. */
+void       WINAPI MapGraph(GrDesc *graph, HDC dc);
+BOOL       WINAPI WGSetPlotArea(GrDesc *graph, HDC dc, double left, double top, double right, double bottom,
+                                int color);
+BOOL       WINAPI WGScalePlotArea(GrDesc *graph, double x1, double y1, double x2, double y2);
+void       WINAPI WGSetAxesScale(GrDesc *graph, int scaleX, int scaleY);
+void       WINAPI WGSetXYIntercepts(GrDesc *graph, double x, double y);
+void       WINAPI ScaleLog(double *a, double *b);
+void       WINAPI ClipPlot(GrDesc *graph, HDC dc);
+void       WINAPI UnclipPlot(GrDesc *graph, HDC dc);
+void       WINAPI GetAbsPix(GrDesc *graph, int *x, int *y);
+void       WINAPI WGExactPixel(HDC dc, int *x, int *y);
+int        WINAPI OddPixel(HDC dc, int *size, int *half, int direction);
+int        WINAPI PointsToLogSize(GrDesc *graph, HDC dc, int points);
+int        WINAPI PointsToLogSize2(GrDesc *graph, HDC dc, int points);
+BOOL       WINAPI WGDevicePixelsToLogicalUnits(GrDesc *graph, int x, int y, int *lx, int *ly);
+BOOL       WINAPI WGDevicePixelsToNormalizedUnits(GrDesc *graph, int x, int y, double *nx, double *ny);
+BOOL       WINAPI WGCalcDeviceToNorm(GrDesc *graph, int x, int y, double *nx, double *ny);
+BOOL       WINAPI WGDevicePixelsToPhysicalUnits(GrDesc *graph, int xAxis, int yAxis, int x, int y, double *px,
+                                                double *py);
+BOOL       WINAPI WGLogicalUnitsToDevicePixels(GrDesc *graph, int lx, int ly, int *x, int *y);
+BOOL       WINAPI WGLogicalUnitsToNormalizedUnits(GrDesc *graph, int lx, int ly, double *nx, double *ny);
+BOOL       WINAPI WGLogicalUnitsToPhysicalUnits(GrDesc *graph, int xAxis, int yAxis, int lx, int ly, double *px,
+                                                double *py);
+BOOL       WINAPI WGNormalizedUnitsToDevicePixels(GrDesc *graph, double nx, double ny, int *x, int *y);
+BOOL       WINAPI WGCalcNormToDevice(GrDesc *graph, double nx, double ny, int *x, int *y);
+BOOL       WINAPI WGNormalizedUnitsToLogicalUnits(GrDesc *graph, double nx, double ny, int *lx, int *ly);
+BOOL       WINAPI WGNormalizedUnitsToPhysicalUnits(GrDesc *graph, int xAxis, int yAxis, double nx, double ny,
+                                                   double *px, double *py);
+BOOL       WINAPI WGPhysicalUnitsToDevicePixels(GrDesc *graph, int xAxis, int yAxis, double px, double py, int *x,
+                                                int *y);
+BOOL       WINAPI WGPhysicalUnitsToLogicalUnits(GrDesc *graph, int xAxis, int yAxis, double px, double py, int *lx,
+                                                int *ly);
+BOOL       WINAPI WGPhysicalUnitsToNormalizedUnits(GrDesc *graph, int xAxis, int yAxis, double px, double py,
+                                                   double *nx, double *ny);
+BOOL       WINAPI WGGetMousePos(GrDesc *graph, int xAxis, int yAxis, double *px, double *py);
+BOOL       WINAPI WGGetMousePosNorm(GrDesc *graph, double *nx, double *ny);
 
 /* Metafiles and bitmaps of pages */
 MetaDesc * WINAPI WGConvertPageToMeta(PgDesc *page, int kind);
