@@ -7,3 +7,9 @@ zu_fuzz_target(lmc32_fuzz_pasted_table
     SOURCES data/fuzz_pasted_table.cpp
     LIBS lmc32_core
     CORPUS ${CMAKE_CURRENT_SOURCE_DIR}/data/fuzz_corpus/pasted_table)
+
+# Axes: tick placement over whatever an axis record holds.
+zu_fuzz_target(lmc32_fuzz_ticks
+    SOURCES axes/fuzz_ticks.cpp
+    LIBS lmc32_core
+    CORPUS ${CMAKE_CURRENT_SOURCE_DIR}/axes/fuzz_corpus/ticks)

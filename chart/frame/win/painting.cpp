@@ -98,6 +98,8 @@ void WINAPI ObjectInterpreter(GrDesc* graph, HDC dc) {
 
     // The graph's own background; the plot area is the scaling's to paint.
     FillLogical(target, {0, 0, graph->cxLog, graph->cyLog}, graph->crGraphBack);
+    // A graph still building would lose its plot area to the painter's zeros.
+    if (!graph->bBuilding) WGSetPlotArea(graph, target, 0, 0, 0, 0, 0);
 
     for (LONG slot = 0; graph->pObjArray && slot < graph->nObjSlots; ++slot) {
         if (_TopDesc->bTerm) break;
