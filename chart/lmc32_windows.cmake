@@ -58,6 +58,10 @@ target_sources(lmc32_impl PRIVATE
     axes/win/conversions.cpp
     axes/win/plot_area.cpp
     axes/win/pixels.cpp
+    axes/win/axis_create.cpp
+    axes/win/axis_draw.cpp
+    axes/win/axis_links.cpp
+    axes/win/axis_attributes.cpp
 )
 target_link_libraries(lmc32_impl PUBLIC lmc32_core gdi32 user32)
 

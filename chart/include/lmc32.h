@@ -403,6 +403,37 @@ BOOL       WINAPI WGPhysicalUnitsToNormalizedUnits(GrDesc *graph, int xAxis, int
 BOOL       WINAPI WGGetMousePos(GrDesc *graph, int xAxis, int yAxis, double *px, double *py);
 BOOL       WINAPI WGGetMousePosNorm(GrDesc *graph, double *nx, double *ny);
 
+/* Axes: made while a graph is built, changed afterwards. The change
+ * functions with a redraw flag repaint the graph when it is set. */
+BOOL       WINAPI WGAxes(GrDesc *graph, HDC dc, double xmin, double ymin, double xmax, double ymax, int xRounding,
+                         int yRounding, int interceptMode, int *xAxis, int *yAxis, int *xLabels, int *yLabels);
+int        WINAPI WGDrawXAxis(GrDesc *graph, HDC dc, double tickStep, int minorTicks, int placement);
+int        WINAPI WGDrawYAxis(GrDesc *graph, HDC dc, double tickStep, int minorTicks, int placement);
+void       WINAPI WGDrawGrid(GrDesc *graph, int axis, int which);
+BOOL       WINAPI WGChangeAxisRange(GrDesc *graph, int axis, double a, double b, BOOL redraw);
+BOOL       WINAPI WGChangeAxisScale(GrDesc *graph, int axis, int type, BOOL redraw);
+BOOL       WINAPI WGChangeAxisTicks(GrDesc *graph, int axis, double step, int minorTicks, int placement);
+BOOL       WINAPI WGChangeAxisIntercept(GrDesc *graph, int axis, double value, BOOL redraw);
+BOOL       WINAPI WGChangeLabelsIntercept(GrDesc *graph, int axis, double value, BOOL redraw);
+BOOL       WINAPI WGSetAxisIntercepts(GrDesc *graph, HDC dc, int axis, double position, double origin);
+BOOL       WINAPI WGGetAxisIntercepts(GrDesc *graph, int axis, double *position, double *origin);
+BOOL       WINAPI WGGetAxisRange(GrDesc *graph, int axis, double *low, double *high, double *position);
+BOOL       WINAPI WGGetAxisPhysicalScale(GrDesc *graph, int axis, double *x1, double *y1, double *x2, double *y2);
+int        WINAPI WGGetAxisScale(GrDesc *graph, int axis);
+int        WINAPI WGGetAxisDir(GrDesc *graph, int axis);
+BOOL       WINAPI WGGetAxisTicks(GrDesc *graph, int axis, double *step, int *minorTicks, int *placement);
+BOOL       WINAPI WGChangeGrid(GrDesc *graph, int axis, int which, int style, int width, int color);
+BOOL       WINAPI WGToggleGrid(GrDesc *graph, int axis, int which, BOOL on);
+BOOL       WINAPI WGGetGrid(GrDesc *graph, int axis, BOOL *major, BOOL *minor, LineDesc **majorPen,
+                            LineDesc **minorPen);
+void       WINAPI WGToggleGridsOrder(int order);
+void       WINAPI WGSetTickSize(PgDesc *page, int major, int minor);
+void       WINAPI WGGetTickSize(PgDesc *page, int *major, int *minor);
+void       WINAPI WGSetGraphTickSize(GrDesc *graph, int major, int minor);
+void       WINAPI WGGetGraphTickSize(GrDesc *graph, int *major, int *minor);
+void       WINAPI WGSaveAxesState(GrDesc *graph);
+void       WINAPI WGRestoreAxesState(GrDesc *graph);
+
 /* Metafiles and bitmaps of pages */
 MetaDesc * WINAPI WGConvertPageToMeta(PgDesc *page, int kind);
 void       WINAPI LMMakeMetaFile(HDC dc, PgDesc *page, int unused, int kind);

@@ -6,6 +6,7 @@
 
 #include "../object_types.h"
 #include "page_store.h"
+#include "../../axes/win/axes.h"
 
 namespace lmc32 {
 
@@ -199,6 +200,7 @@ BOOL WINAPI WGObjUpdate(GrDesc* graph, int a, int b) {
     std::memcpy(object, temp, size);
     GlobalFree(temp);
     graph->hTempObj = nullptr;
+    if (object->nType == ObjectType::Axis) PropagateAxisChange(graph, target);
     return TRUE;
 }
 

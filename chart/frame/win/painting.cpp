@@ -2,6 +2,7 @@
 // and graphs.
 #include "../page_geometry.h"
 #include "page_store.h"
+#include "../../axes/win/axes.h"
 
 namespace lmc32 {
 namespace {
@@ -9,6 +10,7 @@ namespace {
 void EndBuilding(GrDesc* graph) {
     graph->nCurObj = 0;
     graph->bBuilding = FALSE;
+    ConnectAxes(graph);
 }
 
 void FillLogical(HDC dc, const RECT& area, COLORREF color) {

@@ -1,0 +1,171 @@
+// Making axes: WGAxes with both axes and their intercepts, the single-axis
+// variants, and switching grids on while a graph is built.
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+
+#include "../../frame/object_types.h"
+#include "../../frame/win/objects.h"
+#include "../intercepts.h"
+#include "axes.h"
+
+// Page files store the 32-bit record; its fields must not move.
+static_assert(sizeof(AxisDesc) <= 304, "an axis record is 304 bytes");
+#if !defined(_WIN64)
+static_assert(offsetof(AxisDesc, dCrossX) == 128);
+static_assert(offsetof(AxisDesc, bLog) == 176);
+static_assert(offsetof(AxisDesc, MajorGridLine) == 208);
+static_assert(offsetof(AxisDesc, bNoGrid) == 272);
+static_assert(sizeof(AxisDesc) == 280);
+#endif
+
+namespace lmc32 {
+namespace {
+
+constexpr int kLinearMinorTicks = 4;
+constexpr int kLogMinorTicks = 1;
+constexpr int kDefaultPlotColor = 8;
+
+// Each new axis knows the last axis of the other direction as the one it
+// crosses, and that axis knows it: a change of either reaches the other.
+void LinkAcross(GrDesc* graph, int handle, bool horizontal) {
+    AxisDesc* axis = AxisOf(graph, handle);
+    AxisDesc* other = AxisOf(graph, horizontal ? graph->hYAxis : graph->hXAxis);
+    if (!axis || !other) return;
+    const int otherHandle = horizontal ? graph->hYAxis : graph->hXAxis;
+    (horizontal ? axis->Obj.hYAxisObj : axis->Obj.hXAxisObj) = otherHandle;
+    (horizontal ? other->Obj.hXAxisObj : other->Obj.hYAxisObj) = handle;
+}
+
+// A logarithmic scale type needs a decade range; without one (ends at or
+// below 0) the direction is linear, as a scale change would make it.
+bool UsableLogScale(const GrDesc& graph, bool horizontal) {
+    return horizontal ? IsDecadeRange(graph.dWX1, graph.dWX2) : IsDecadeRange(graph.dWY1, graph.dWY2);
+}
+
+}  // namespace
+
+int CreateAxis(GrDesc* graph, HDC dc, bool horizontal, double tickStep, int minorTicks, int placement) {
+    if (graph->rcPlot.left == graph->rcPlot.right) {
+        ErrHdlr(67, 0, nullptr);
+        return 0;
+    }
+    ObjDesc* object = AllocObjDesc(graph, ObjectType::Axis, 0);
+    if (!object) return 0;
+    AxisDesc& axis = *reinterpret_cast<AxisDesc*>(object);
+    axis.bHoriz = horizontal;
+    axis.bLog = (horizontal ? graph->nScaleX : graph->nScaleY) == 1 && UsableLogScale(*graph, horizontal);
+    axis.bCrossLog = (horizontal ? graph->nScaleY : graph->nScaleX) == 1 && UsableLogScale(*graph, !horizontal);
+    axis.dLogMin = horizontal ? graph->dWX1 : graph->dWY1;
+    axis.dLogMax = horizontal ? graph->dWX2 : graph->dWY2;
+    axis.bDrawn = TRUE;
+    axis.Obj.dCoord[0] = graph->dX1, axis.Obj.dCoord[1] = graph->dX2;
+    axis.Obj.dCoord[2] = graph->dY1, axis.Obj.dCoord[3] = graph->dY2;
+    axis.dCrossX = graph->dInterceptX;
+    axis.dCrossY = graph->dInterceptY;
+    axis.nMinorTicks = minorTicks;
+    axis.nTickPlace = placement;
+    const double width = horizontal ? std::abs(graph->dX2 - graph->dX1) : std::abs(graph->dY2 - graph->dY1);
+    axis.dTickStep = std::min(tickStep, width);
+    axis.MajorGridLine.hWnd = graph->hWnd;
+    axis.MinorGridLine.hWnd = graph->hWnd;
+    axis.Obj.pfnDraw = &DrawAxis;
+    const int handle = ++graph->nCurObj;
+    LinkAcross(graph, handle, horizontal);
+    (horizontal ? graph->hXAxis : graph->hYAxis) = handle;
+    // While building, drawing only computes the geometry (rectangle, ticks).
+    if (dc) {
+        DrawAxis(graph, dc);
+    } else {
+        GraphContext context(*graph);
+        if (context.dc()) DrawAxis(graph, context.dc());
+    }
+    return handle;
+}
+
+}  // namespace lmc32
+
+using namespace lmc32;
+
+extern "C" {
+
+BOOL WINAPI WGAxes(GrDesc* graph, HDC dc, double xmin, double ymin, double xmax, double ymax, int xRounding,
+                   int yRounding, int interceptMode, int* xAxis, int* yAxis, int* xLabels, int* yLabels) {
+    (void)xRounding, (void)yRounding;  // the rounding modes of range rounding, not linked into this library yet
+    if (!graph) return FALSE;
+    if (graph->rcPlot.top == graph->rcPlot.bottom)
+        WGSetPlotArea(graph, dc, 0.15, 0.2, 0.98, 0.98, kDefaultPlotColor);
+    const Range x = RepairEqualXEnds({xmin, xmax}), y = RepairEqualYEnds({ymin, ymax});
+    xmin = x.a, xmax = x.b, ymin = y.a, ymax = y.b;
+    // Range rounding gives linear axes of scale type 0 their tick step;
+    // until it is part of the library a step of 0 lets the axis choose a
+    // fifth of its range.
+    double xStep = 0, yStep = 0;
+    if (!WGScalePlotArea(graph, xmin, ymin, xmax, ymax)) return FALSE;
+
+    int xMinor = kLinearMinorTicks, yMinor = kLinearMinorTicks;
+    if (graph->nScaleX == 1) {
+        if (UsableLogScale(*graph, true)) {
+            xmin = graph->dX1 = graph->dWX1;
+            xmax = graph->dX2 = graph->dWX2;
+            xStep = std::max(xmin, xmax) / 5;
+            xMinor = kLogMinorTicks;
+        } else {
+            graph->nScaleX = 0;
+        }
+    }
+    if (graph->nScaleY == 1) {
+        if (UsableLogScale(*graph, false)) {
+            ymin = graph->dY1 = graph->dWY1;
+            ymax = graph->dY2 = graph->dWY2;
+            yStep = std::max(ymin, ymax) / 5;
+            yMinor = kLogMinorTicks;
+        } else {
+            graph->nScaleY = 0;
+        }
+    }
+
+    const Intercepts at = InterceptsFor(interceptMode, xmin, ymin, xmax, ymax);
+    WGSetXYIntercepts(graph, at.x, at.y);
+    const int hX = CreateAxis(graph, dc, true, xStep, xMinor, at.xPlacement);
+    if (!hX) return FALSE;
+    if (xAxis) *xAxis = hX;
+    const int hY = CreateAxis(graph, dc, false, yStep, yMinor, at.yPlacement);
+    if (!hY) return FALSE;
+    if (yAxis) *yAxis = hY;
+    // Numeric labels are made by the labels work once it is part of the
+    // library; until then there are none to hand out.
+    if (xLabels) *xLabels = 0;
+    if (yLabels) *yLabels = 0;
+    return TRUE;
+}
+
+int WINAPI WGDrawXAxis(GrDesc* graph, HDC dc, double tickStep, int minorTicks, int placement) {
+    return graph ? CreateAxis(graph, dc, true, tickStep, minorTicks, placement) : 0;
+}
+
+int WINAPI WGDrawYAxis(GrDesc* graph, HDC dc, double tickStep, int minorTicks, int placement) {
+    return graph ? CreateAxis(graph, dc, false, tickStep, minorTicks, placement) : 0;
+}
+
+void WINAPI WGDrawGrid(GrDesc* graph, int handle, int which) {
+    if (!graph) return;
+    AxisDesc* axis = handle >= 1 && handle <= graph->nObjSlots ? AxisOf(graph, handle) : nullptr;
+    if (!axis) {
+        ErrHdlr(54, 0, nullptr);
+        return;
+    }
+    if (!graph->bBuilding || which < 0 || which > 2) return;
+    if (which != 1) {
+        axis->MajorGridLine = graph->CurLine;
+        axis->MajorGridLine.hWnd = graph->hWnd;
+        axis->bMajorGrid = TRUE;
+    }
+    if (which != 0) {
+        axis->MinorGridLine = graph->CurLine;
+        axis->MinorGridLine.hWnd = graph->hWnd;
+        axis->bMinorGrid = TRUE;
+    }
+}
+
+}  // extern "C"
