@@ -10,3 +10,8 @@ zu_fuzz_target(updater_discovery_fuzz
     SOURCES tests/discovery_fuzz.cpp
     LIBS updater_core
     CORPUS ${CMAKE_CURRENT_SOURCE_DIR}/tests/fuzz_corpus/discovery)
+
+zu_fuzz_target(updater_channel_fuzz
+    SOURCES tests/channel_fuzz.cpp tests/channel_test_stream.cpp
+    LIBS updater_core
+    CORPUS ${CMAKE_CURRENT_SOURCE_DIR}/tests/fuzz_corpus/channel)

@@ -1,0 +1,11 @@
+#include "channel/not_connected_line.h"
+
+#include "app/language_table.h"
+
+namespace zu {
+
+std::wstring DeviceNotConnectedLine(LanguageId language, const std::wstring& address) {
+    return Translate(language, L"Device not connected") + L": " + address;
+}
+
+}  // namespace zu

@@ -1,0 +1,13 @@
+// The log line of a flow whose connection to the instrument failed.
+#pragma once
+
+#include <string>
+
+#include "app/app_settings.h"
+
+namespace zu {
+
+// "Device not connected: <address>", the words in the user's language.
+std::wstring DeviceNotConnectedLine(LanguageId language, const std::wstring& address);
+
+}  // namespace zu
