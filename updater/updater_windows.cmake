@@ -9,6 +9,7 @@ add_library(updater_win STATIC
     app/win/system_paths.cpp
     app/win/text_convert.cpp
     app/win/window_layer.cpp
+    app/win/whole_file.cpp
     discovery/win/adapter_exchange.cpp
     discovery/win/adapter_select_dialog.cpp
     discovery/win/discovery_socket.cpp
@@ -58,7 +59,7 @@ endif()
 # The network scan against simulated instruments (tools/instrument-sim) in a
 # private network (tools/netlab); the simulator comes from the native tree.
 add_executable(zuupdate_scan_e2e_test tests/gui/zuupdate_scan_e2e_test.cpp)
-target_link_libraries(zuupdate_scan_e2e_test PRIVATE gui_driver iphlpapi ws2_32 advapi32 gtest_main)
+target_link_libraries(zuupdate_scan_e2e_test PRIVATE gui_driver updater_win iphlpapi ws2_32 advapi32 gtest_main)
 target_include_directories(zuupdate_scan_e2e_test PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
 add_dependencies(zuupdate_scan_e2e_test ZuUpdate)
 set(ZU_INSTRUMENT_SIM ${CMAKE_SOURCE_DIR}/build/host/tools/instrument-sim/instrument-sim
@@ -70,5 +71,42 @@ if(ZU_WINE_TESTS)
     # Needs root for the namespaces and the native tree's simulator; reports
     # 77 without them.
     set_tests_properties(win${ZU_WIN_BITS}.zuupdate_scan_e2e_test PROPERTIES
+        LABELS "wine;netns" TIMEOUT 300 SKIP_RETURN_CODE 77)
+endif()
+
+# The automatic search and the warnings of a search, against an instrument
+# switched on late and one with malformed replies.
+add_executable(zuupdate_late_instrument_test tests/gui/zuupdate_late_instrument_test.cpp)
+target_link_libraries(zuupdate_late_instrument_test PRIVATE gui_driver gtest_main)
+target_include_directories(zuupdate_late_instrument_test PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
+add_dependencies(zuupdate_late_instrument_test ZuUpdate)
+if(ZU_WINE_TESTS)
+    add_test(NAME win${ZU_WIN_BITS}.zuupdate_late_instrument_test
+        COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/tests/gui/run-scan-e2e ${CMAKE_SOURCE_DIR}/tools/netlab/netlab
+            ${ZU_INSTRUMENT_SIM} win${ZU_WIN_BITS} $<TARGET_FILE:zuupdate_late_instrument_test>
+            ${CMAKE_CURRENT_SOURCE_DIR}/tests/gui/late-instruments 2)
+    set_tests_properties(win${ZU_WIN_BITS}.zuupdate_late_instrument_test PROPERTIES
+        LABELS "wine;netns" TIMEOUT 300 SKIP_RETURN_CODE 77)
+endif()
+
+# The instrument command channel over Winsock, and its test against
+# simulated instruments in a private network (tools/netlab), as the scan's.
+target_sources(updater_win PRIVATE
+    channel/win/echo_check.cpp
+    channel/win/send_device_command.cpp
+    channel/win/tcp_connector.cpp
+    channel/win/winsock_stream.cpp
+)
+add_executable(channel_e2e_test
+    tests/channel_e2e/tcp_connector_e2e_test.cpp
+    tests/channel_e2e/simulator_log.cpp
+    ${CMAKE_SOURCE_DIR}/chart/tests/message_box_answerer.cpp)
+target_include_directories(channel_e2e_test PRIVATE ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_SOURCE_DIR})
+target_link_libraries(channel_e2e_test PRIVATE updater_win gui_driver gtest_main)
+if(ZU_WINE_TESTS)
+    add_test(NAME win${ZU_WIN_BITS}.channel_e2e_test
+        COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/tests/channel_e2e/run-channel-e2e ${CMAKE_SOURCE_DIR}/tools/netlab/netlab
+            ${ZU_INSTRUMENT_SIM} win${ZU_WIN_BITS} $<TARGET_FILE:channel_e2e_test>)
+    set_tests_properties(win${ZU_WIN_BITS}.channel_e2e_test PROPERTIES
         LABELS "wine;netns" TIMEOUT 300 SKIP_RETURN_CODE 77)
 endif()

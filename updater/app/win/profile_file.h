@@ -1,5 +1,7 @@
-// The settings file, read and written one key at a time through the
-// platform's private-profile functions.
+// The settings file, read and written one key at a time. The text is the
+// platform's settings-file format (8-bit text of the system code page, or
+// UTF-16 after a byte-order mark), handled by our own code so that the
+// file's path is not limited to MAX_PATH characters.
 #pragma once
 
 #include <string>

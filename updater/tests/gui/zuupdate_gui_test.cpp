@@ -173,6 +173,26 @@ TEST_F(ZuUpdateGui, UnwritableProgramFolderUsesTheTemporaryFolder) {
     Close(window);
 }
 
+TEST_F(ZuUpdateGui, SettingsFallBackToATemporaryFolderWhosePathIsLongerThan256Characters) {
+    // Wine starts no program from a path that long, so the long path is the
+    // user's temporary folder, which the settings fall back to.
+    fs::path deep = tempFolder_;
+    while (deep.wstring().size() <= 300) deep /= "a folder with a long name for the service tools";
+    fs::create_directories(deep);
+    tempFolder_ = deep;
+    fs::create_directory(programFolder_ / "ZuUpdate.ini");  // no file can be written there
+    HWND window = Start();
+    ASSERT_NE(window, nullptr);
+    guidriver::ChooseCommand(window, IDM_LANG_GERMAN);
+    Close(window);
+    ASSERT_GT((tempFolder_ / "TNZuUpdate.ini").wstring().size(), 300u);
+    EXPECT_NE(FileBytes(tempFolder_ / "TNZuUpdate.ini").find("Language=Deutsch"), std::string::npos);
+    window = Start();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(ControlText(window, IDC_LANGUAGE), L"DE");
+    Close(window);
+}
+
 TEST_F(ZuUpdateGui, SavingTheLogTwiceAppendsItsExactText) {
     HWND window = Start();
     ASSERT_NE(window, nullptr);

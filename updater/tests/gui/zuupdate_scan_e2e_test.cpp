@@ -13,6 +13,7 @@
 #include <map>
 #include <vector>
 
+#include "discovery/win/find_adapter.h"
 #include "gui_driver.h"
 #include "resources/resource_ids.h"
 
@@ -35,6 +36,45 @@ fs::path TestExecutableFolder() {
 }
 
 std::wstring Widen(const std::string& text) { return std::wstring(text.begin(), text.end()); }
+
+std::string FileBytes(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// The adapter selection dialog's list: each item's text and check state.
+struct ChoiceItem {
+    std::wstring text;
+    bool checked;
+    bool operator==(const ChoiceItem&) const = default;
+};
+
+std::vector<ChoiceItem> ChoiceItems(HWND dialog) {
+    HWND list = GetDlgItem(dialog, IDC_ADAPTER_LIST);
+    std::vector<ChoiceItem> items;
+    const LRESULT count = SendMessageW(list, LB_GETCOUNT, 0, 0);
+    for (LRESULT i = 0; i < count; ++i) {
+        std::wstring text(static_cast<std::size_t>(SendMessageW(list, LB_GETTEXTLEN, i, 0)) + 1, L'\0');
+        SendMessageW(list, LB_GETTEXT, i, reinterpret_cast<LPARAM>(&text[0]));
+        text.resize(text.size() - 1);
+        items.push_back({text, SendMessageW(list, LB_GETITEMDATA, i, 0) == 1});
+    }
+    return items;
+}
+
+// What a user does: a click on the box (it toggles itself) ...
+void ClickCheckBox(HWND dialog, int id) {
+    DWORD_PTR ignored = 0;
+    SendMessageTimeoutW(GetDlgItem(dialog, id), BM_CLICK, 0, 0, SMTO_NORMAL, 5000, &ignored);
+}
+
+// ... and the space bar on a list item.
+void ToggleChoice(HWND dialog, int item) {
+    HWND list = GetDlgItem(dialog, IDC_ADAPTER_LIST);
+    SendMessageW(list, LB_SETCURSEL, item, 0);
+    PostMessageW(list, WM_KEYDOWN, VK_SPACE, 0);
+    guidriver::Sync(list);
+}
 
 struct Adapter {
     std::string address;
@@ -257,6 +297,111 @@ TEST_F(ScanE2e, ExclusionFileNextToTheProgramKeepsAnAdapterOutFromTheStart) {
     EXPECT_EQ(guidriver::Text(GetDlgItem(window, IDC_MEMO_DEVICES)), ExpectedDevicesPage(blocks));
     EXPECT_EQ(DeviceList(window).size(), 3u);
     EXPECT_EQ(app_->CloseAndWait(window, kWaitMs), 0);
+}
+
+TEST_F(ScanE2e, AdapterSelectionKeepsTheCheckedCardOutOfTheSearchAndStoresTheChoice) {
+    // The choice is stored next to the program, in the folder a service
+    // installation provides.
+    fs::create_directories(root_ / "program" / "DRIVERS");
+    const fs::path file = root_ / "program" / "DRIVERS" / "Adapters.use";
+    HWND window = Start(L"");
+    ASSERT_NE(window, nullptr);
+
+    guidriver::ChooseCommand(window, IDM_ADAPTER_SELECT);
+    HWND dialog = app_->WaitForDialog(window, kWaitMs);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(guidriver::Text(dialog), L"Select Lan Adpater");
+    RECT client;
+    GetClientRect(dialog, &client);
+    EXPECT_EQ(client.right, 570);
+    EXPECT_EQ(client.bottom, 314);
+    // Sorted by text: the card without a connection name starts with " - ".
+    EXPECT_EQ(ChoiceItems(dialog), (std::vector<ChoiceItem>{{L" - Lab card A", false},
+                                                           {L"Instruments - Lab card B", false}}));
+    EXPECT_FALSE(guidriver::IsEnabled(dialog, IDC_ADAPTER_LIST));
+    ClickCheckBox(dialog, IDC_ADAPTER_USE_ONLY);
+    EXPECT_TRUE(guidriver::IsEnabled(dialog, IDC_ADAPTER_LIST));
+    ToggleChoice(dialog, 0);
+    EXPECT_EQ(ChoiceItems(dialog), (std::vector<ChoiceItem>{{L" - Lab card A", true},
+                                                           {L"Instruments - Lab card B", false}}));
+    ASSERT_TRUE(guidriver::ClickButton(dialog, IDOK));
+    guidriver::Sync(window);
+
+    std::string expected(6600, '\0');
+    const std::wstring name = names_["10.77.1.1"];
+    for (std::size_t i = 0; i < name.size(); ++i) expected[2 * i] = static_cast<char>(name[i]);
+    expected[6000] = '1';
+    EXPECT_EQ(FileBytes(file), expected);
+
+    Scan(window);
+    std::map<std::string, std::wstring> blocks = kDevicesPageBlocks;
+    blocks["10.77.1.1"] = L"Exclude from scan - Lab card A";
+    EXPECT_EQ(guidriver::Text(GetDlgItem(window, IDC_MEMO_DEVICES)), ExpectedDevicesPage(blocks));
+    EXPECT_EQ(DeviceList(window).size(), 3u);
+
+    // Opened again it shows the stored choice; Cancel keeps it.
+    guidriver::ChooseCommand(window, IDM_ADAPTER_SELECT);
+    dialog = app_->WaitForDialog(window, kWaitMs);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(IsDlgButtonChecked(dialog, IDC_ADAPTER_USE_ONLY), BST_CHECKED);
+    EXPECT_EQ(ChoiceItems(dialog)[0], (ChoiceItem{L" - Lab card A", true}));
+    ToggleChoice(dialog, 0);
+    ClickCheckBox(dialog, IDC_ADAPTER_USE_ONLY);
+    ASSERT_TRUE(guidriver::ClickButton(dialog, IDCANCEL));
+    guidriver::Sync(window);
+    EXPECT_EQ(FileBytes(file), expected);
+
+    // Switched off, the checked card is kept in the file but searched again.
+    guidriver::ChooseCommand(window, IDM_ADAPTER_SELECT);
+    dialog = app_->WaitForDialog(window, kWaitMs);
+    ASSERT_NE(dialog, nullptr);
+    ClickCheckBox(dialog, IDC_ADAPTER_USE_ONLY);
+    ASSERT_TRUE(guidriver::ClickButton(dialog, IDOK));
+    guidriver::Sync(window);
+    expected[6000] = '\0';
+    EXPECT_EQ(FileBytes(file), expected);
+    Scan(window);
+    EXPECT_EQ(guidriver::Text(GetDlgItem(window, IDC_MEMO_DEVICES)), ExpectedDevicesPage(kDevicesPageBlocks));
+    EXPECT_EQ(app_->CloseAndWait(window, kWaitMs), 0);
+}
+
+// The adapter search the firmware update uses, run from this process in the
+// same network as ZuUpdate would run it.
+TEST_F(ScanE2e, AdapterSearchNamesTheAdapterThatReachesTheDevice) {
+    WSADATA winsock;
+    ASSERT_EQ(WSAStartup(MAKEWORD(2, 2), &winsock), 0);
+    struct Case {
+        const char* device;
+        std::uint32_t adapter;  // dotted text below, 0 for none
+        const char* adapterText;
+    };
+    const Case cases[] = {
+        {"10.77.2.3", inet_addr("10.77.2.1"), "10.77.2.1"},
+        {"10.77.1.2", inet_addr("10.77.1.1"), "10.77.1.1"},
+        // No device named: the first adapter in the system's order with one.
+        {nullptr, inet_addr(adapters_[0].address.c_str()), adapters_[0].address.c_str()},
+        // Answers that count for no device (codes too short) and an address nobody has.
+        {"10.77.1.5", 0, ""},
+        {"10.77.9.9", 0, ""},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::wstring> lines, warnings;
+        zu::AdapterSearchHooks hooks;
+        hooks.WriteLine = [&](const std::wstring& line) { lines.push_back(line); };
+        hooks.Warn = [&](const std::wstring& text) { warnings.push_back(text); };
+        hooks.Pump = [] {};
+        hooks.Translate = [](const std::wstring& key) { return key; };
+        std::string found;
+        EXPECT_EQ(zu::FindAdapterForDevice(c.device, &found, hooks), c.adapter) << (c.device ? c.device : "null");
+        EXPECT_EQ(found, c.adapterText);
+        // The tool's own request coming back is no malformed reply.
+        EXPECT_TRUE(warnings.empty());
+        ASSERT_FALSE(lines.empty());
+        EXPECT_EQ(lines[0], L"Searching for network adapters...");
+        const std::size_t searched = c.adapter == 0 ? 2 : c.adapterText == adapters_[0].address ? 1 : 2;
+        EXPECT_EQ(lines.size(), 1 + searched);
+    }
+    WSACleanup();
 }
 
 }  // namespace
