@@ -98,6 +98,14 @@ zu_wine_test(lmc32_inner_wintest
         resources/lmc32.rc
     LIBS lmc32_impl)
 
+# Coordinates and axes through the DLL's interface.
+zu_wine_test(lmc32_axes_wintest
+    SOURCES
+        tests/axes_test.cpp
+        tests/emf_shapes.cpp
+        tests/message_box_answerer.cpp
+    LIBS lmc32_import gdi32 user32)
+
 # A host that raises errors which end its process, run by the DLL tests.
 add_executable(lmc32_error_child tests/error_child.cpp tests/message_box_answerer.cpp)
 target_link_libraries(lmc32_error_child PRIVATE lmc32_import)
