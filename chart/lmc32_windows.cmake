@@ -63,6 +63,12 @@ target_sources(lmc32_impl PRIVATE
     axes/win/axis_links.cpp
     axes/win/axis_attributes.cpp
 )
+# Data sets and plots.
+target_sources(lmc32_impl PRIVATE
+    data/win/data_set_access.cpp
+    data/win/data_sets.cpp
+    data/win/paste_data_set.cpp
+)
 target_link_libraries(lmc32_impl PUBLIC lmc32_core gdi32 user32)
 
 add_library(lmc32 SHARED frame/win/dll_main.cpp frame/win/descriptor_layout.cpp resources/lmc32.rc ${LMC32_DEF})
@@ -123,6 +129,11 @@ zu_wine_test(lmc32_dll_wintest
         tests/page_pictures_test.cpp
     LIBS lmc32_import gdi32 user32)
 add_dependencies(lmc32_dll_wintest lmc32_error_child)
+
+# Data sets and plots through the DLL.
+zu_wine_test(lmc32_data_wintest
+    SOURCES tests/data_sets_test.cpp tests/message_box_answerer.cpp
+    LIBS lmc32_import gdi32 user32)
 
 # The demo's host program: links the DLL like any host.
 add_executable(chart_demo ${CMAKE_SOURCE_DIR}/tools/demo-host/chart_demo.cpp)

@@ -434,6 +434,64 @@ void       WINAPI WGGetGraphTickSize(GrDesc *graph, int *major, int *minor);
 void       WINAPI WGSaveAxesState(GrDesc *graph);
 void       WINAPI WGRestoreAxesState(GrDesc *graph);
 
+/* Data sets: handles 1..1799. Blocks handed over become the library's;
+ * arrays handed over as pointers stay the host's. */
+int        WINAPI DefineAnyDataSet(LPCWSTR name, HGLOBAL hX, HGLOBAL hY, int points, int dim, double *pX, double *pY);
+int        WINAPI WGDefineDataSet(LPCWSTR name, HGLOBAL hX, HGLOBAL hY, int points);
+int        WINAPI WGDefineDataSetPtr(LPCWSTR name, double *pX, double *pY, int points);
+int        WINAPI WGDefineGroupDataSet(LPCWSTR name, HGLOBAL hX, HGLOBAL hY, int points, int members);
+int        WINAPI WGDefineGroupDataSetPtr(LPCWSTR name, double *pX, double *pY, int points, int members);
+int        WINAPI WGDefineEvenGridDataSetPtr(LPCWSTR name, double *pX, double *pY, int columns, int rows);
+int        WINAPI WGCreateEvenGridDataSetPtr(LPCWSTR name, const double *z, double x0, double y0, double dx,
+                                             double dy, int columns, int rows);
+int        WINAPI WGSetDataSetRegularGrid(int handle, int columns, int rows);
+void       WINAPI WGFreeDataSet(int handle, BOOL freeArrays);
+void       WINAPI FreeAllDataSets(BOOL freeArrays);
+int        WINAPI WGGetDataSetArrays(int handle, HGLOBAL *hX, HGLOBAL *hY, int *points, int *dim);
+int        WINAPI WGGetDataSetArraysPtr(int handle, double **pX, double **pY, int *points, int *dim);
+int        WINAPI WGGetMinMaxX(int handle, double *min, double *max);
+int        WINAPI WGGetMinMaxY(int handle, double *min, double *max);
+int        WINAPI WGGetMinMaxYGroup(int handle, int member, int mode, double *min, double *max);
+int        WINAPI WGGetContourMinMaxXYZ(int handle, double *xMin, double *xMax, double *yMin, double *yMax,
+                                        double *zMin, double *zMax);
+int        WINAPI WGIsDataPointGood(int handle, int index);
+int        WINAPI WGMarkDataPoint(int handle, int index, BOOL exclude);
+int        WINAPI WGSortDataX(int handle, BOOL ascending);
+int        WINAPI WGSortDataY(int handle, BOOL ascending);
+int        WINAPI WGCompressData(int handle, int method, int factor, int first, int end, LPCWSTR name);
+int        WINAPI WGPasteDataSet(LPCWSTR name);
+
+/* Axes: made while a graph is built, changed afterwards. The change
+ * functions with a redraw flag repaint the graph when it is set. */
+BOOL       WINAPI WGAxes(GrDesc *graph, HDC dc, double xmin, double ymin, double xmax, double ymax, int xRounding,
+                         int yRounding, int interceptMode, int *xAxis, int *yAxis, int *xLabels, int *yLabels);
+int        WINAPI WGDrawXAxis(GrDesc *graph, HDC dc, double tickStep, int minorTicks, int placement);
+int        WINAPI WGDrawYAxis(GrDesc *graph, HDC dc, double tickStep, int minorTicks, int placement);
+void       WINAPI WGDrawGrid(GrDesc *graph, int axis, int which);
+BOOL       WINAPI WGChangeAxisRange(GrDesc *graph, int axis, double a, double b, BOOL redraw);
+BOOL       WINAPI WGChangeAxisScale(GrDesc *graph, int axis, int type, BOOL redraw);
+BOOL       WINAPI WGChangeAxisTicks(GrDesc *graph, int axis, double step, int minorTicks, int placement);
+BOOL       WINAPI WGChangeAxisIntercept(GrDesc *graph, int axis, double value, BOOL redraw);
+BOOL       WINAPI WGChangeLabelsIntercept(GrDesc *graph, int axis, double value, BOOL redraw);
+BOOL       WINAPI WGSetAxisIntercepts(GrDesc *graph, HDC dc, int axis, double position, double origin);
+BOOL       WINAPI WGGetAxisIntercepts(GrDesc *graph, int axis, double *position, double *origin);
+BOOL       WINAPI WGGetAxisRange(GrDesc *graph, int axis, double *low, double *high, double *position);
+BOOL       WINAPI WGGetAxisPhysicalScale(GrDesc *graph, int axis, double *x1, double *y1, double *x2, double *y2);
+int        WINAPI WGGetAxisScale(GrDesc *graph, int axis);
+int        WINAPI WGGetAxisDir(GrDesc *graph, int axis);
+BOOL       WINAPI WGGetAxisTicks(GrDesc *graph, int axis, double *step, int *minorTicks, int *placement);
+BOOL       WINAPI WGChangeGrid(GrDesc *graph, int axis, int which, int style, int width, int color);
+BOOL       WINAPI WGToggleGrid(GrDesc *graph, int axis, int which, BOOL on);
+BOOL       WINAPI WGGetGrid(GrDesc *graph, int axis, BOOL *major, BOOL *minor, LineDesc **majorPen,
+                            LineDesc **minorPen);
+void       WINAPI WGToggleGridsOrder(int order);
+void       WINAPI WGSetTickSize(PgDesc *page, int major, int minor);
+void       WINAPI WGGetTickSize(PgDesc *page, int *major, int *minor);
+void       WINAPI WGSetGraphTickSize(GrDesc *graph, int major, int minor);
+void       WINAPI WGGetGraphTickSize(GrDesc *graph, int *major, int *minor);
+void       WINAPI WGSaveAxesState(GrDesc *graph);
+void       WINAPI WGRestoreAxesState(GrDesc *graph);
+
 /* Metafiles and bitmaps of pages */
 MetaDesc * WINAPI WGConvertPageToMeta(PgDesc *page, int kind);
 void       WINAPI LMMakeMetaFile(HDC dc, PgDesc *page, int unused, int kind);

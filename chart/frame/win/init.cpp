@@ -125,9 +125,10 @@ void WINAPI WGInit(HINSTANCE hInst, HWND hWndMain) {
         ExitApplication(L"Call from DRAWAPI: WGInit");
 }
 
-BOOL WINAPI Cleanup(TopDesc* top, BOOL /*bFreeArrays: passed on to the data sets' release*/) {
+BOOL WINAPI Cleanup(TopDesc* top, BOOL bFreeArrays) {
     _TopDesc = top;
     if (!top->bInit) return FALSE;
+    FreeAllDataSets(bFreeArrays);
     if (top->hGraphCursor) DestroyCursor(top->hGraphCursor);
     top->hGraphCursor = nullptr;
     top->bInit = FALSE;
