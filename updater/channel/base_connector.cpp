@@ -264,7 +264,9 @@ void k_BaseConnector::Poll(std::uint32_t waitMs) {
         case StreamStatus::Idle:
             break;
         case StreamStatus::Closed:
-            Disconnect();
+            // The instrument never ends a connection of its own accord; and
+            // Wine reports a reset this way too.
+            StreamFailed({StreamStatus::Failed, 0, kSocketPeerClosed, "recv"});
             break;
         case StreamStatus::Failed:
             StreamFailed(result);

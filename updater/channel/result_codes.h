@@ -18,5 +18,6 @@ inline constexpr int kNoEchoReply = 41;
 // Socket error numbers the framing itself reports.
 inline constexpr int kSocketTimedOut = 10060;      // a send that made no progress in time
 inline constexpr int kSocketNameTooLong = 10063;   // a host name longer than the connector holds
+inline constexpr int kSocketPeerClosed = 10101;    // the instrument ended the connection
 
 }  // namespace zu

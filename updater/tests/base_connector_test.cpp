@@ -282,11 +282,15 @@ TEST_F(Framing, SendFailureIsReportedOnce) {
     EXPECT_EQ(connector.State(), k_BaseConnector::StateClosed);
 }
 
-TEST_F(Framing, PeerThatClosesEndsTheWaitAtOnce) {
+TEST_F(Framing, PeerThatClosesEndsTheWaitAtOnceWithOneReport) {
     stream.CloseAfter(30);
     EXPECT_EQ(Read().result, kNotConnected);
     EXPECT_EQ(Elapsed(), 30u);
-    EXPECT_TRUE(connector.failures.empty());
+    EXPECT_EQ(Read().result, kNotConnected);
+    ASSERT_EQ(connector.failures.size(), 1u);
+    EXPECT_EQ(connector.failures[0].operation, "recv");
+    EXPECT_EQ(connector.failures[0].error, kSocketPeerClosed);
+    EXPECT_EQ(connector.State(), k_BaseConnector::StateClosed);
 }
 
 TEST_F(Framing, ClearInputTakesWhatHasArrivedButDoesNotWait) {
