@@ -210,6 +210,44 @@ TEST_F(Pages, GraphPlacementNumbersAndSelection) {
     EXPECT_FALSE(WGIsGraphDescValid(reinterpret_cast<GrDesc*>(page)));
 }
 
+TEST_F(Pages, GraphWindowsSitAtTheirFractionsOnIsotropicAndAnisotropicPages) {
+    struct Case {
+        int mapping;
+        LONG pageCxLog, pageCyLog;  // 1000 x 800 pixels on a 1280 x 1024 screen
+    };
+    const Case cases[] = {{8, 13000, 10400}, {7, 10156, 8125}, {9, 13000, 10400}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mapping);
+        PgDesc* page = ChildPage(L"placed", 1000, 800, c.mapping);
+        ASSERT_NE(page, nullptr);
+        EXPECT_EQ(page->nMapMode, c.mapping == 7 ? MM_ISOTROPIC : MM_ANISOTROPIC);
+        EXPECT_EQ(page->cxLog, c.pageCxLog);
+        EXPECT_EQ(page->cyLog, c.pageCyLog);
+        GrDesc* graph = WGCreateGraph(page, nullptr, 0.25, 0.5, 0.75, 1.0, 15, -1, 0);
+        ASSERT_NE(graph, nullptr);
+        EXPECT_EQ(graph->nMapMode, page->nMapMode);
+        RECT placed;
+        GetWindowRect(graph->hWnd, &placed);
+        MapWindowPoints(nullptr, page->hWnd, reinterpret_cast<POINT*>(&placed), 2);
+        EXPECT_EQ(placed.left, 250);
+        EXPECT_EQ(placed.top, 400);
+        EXPECT_EQ(placed.right, 750);
+        EXPECT_EQ(placed.bottom, 800);
+        // The logical rectangle is the same place in the page's units, to
+        // within a pixel: an isotropic mapping also corrects for the
+        // display's pixel shape.
+        const LONG pixel = page->cxLog / page->cxClient + 1;
+        EXPECT_NEAR(graph->xLog, page->cxLog / 4, pixel);
+        EXPECT_NEAR(graph->yLog, page->cyLog / 2, pixel);
+        EXPECT_NEAR(graph->cxLog, page->cxLog / 2, pixel);
+        EXPECT_NEAR(graph->cyLog, page->cyLog / 2, pixel);
+        EXPECT_FLOAT_EQ(graph->fW, 0.5f);
+        EXPECT_FLOAT_EQ(graph->fH, 0.5f);
+        EXPECT_EQ(graph->cxPixel, (graph->cxLog + graph->cxPix / 2) / graph->cxPix);
+        WGClosePage(page);
+    }
+}
+
 TEST_F(Pages, SeventeenthGraphIsTooMany) {
     PgDesc* page = ChildPage(L"full");
     for (int i = 0; i < 16; ++i) ASSERT_NE(WGCreateGraph(page, nullptr, 0, 0, 0.1, 0.1, 15, -1, 0), nullptr);
