@@ -62,6 +62,7 @@ target_sources(lmc32_impl PRIVATE
     axes/win/axis_draw.cpp
     axes/win/axis_links.cpp
     axes/win/axis_attributes.cpp
+    dsp/win/fft_exports.cpp
 )
 # Data sets and plots.
 target_sources(lmc32_impl PRIVATE
@@ -104,10 +105,11 @@ zu_wine_test(lmc32_inner_wintest
         resources/lmc32.rc
     LIBS lmc32_impl)
 
-# Coordinates and axes through the DLL's interface.
-zu_wine_test(lmc32_axes_wintest
+# Coordinates, axes and signal processing through the DLL's interface.
+zu_wine_test(lmc32_axes_dsp_wintest
     SOURCES
         tests/axes_test.cpp
+        tests/fft_test.cpp
         tests/emf_shapes.cpp
         tests/message_box_answerer.cpp
     LIBS lmc32_import gdi32 user32)

@@ -492,6 +492,20 @@ void       WINAPI WGGetGraphTickSize(GrDesc *graph, int *major, int *minor);
 void       WINAPI WGSaveAxesState(GrDesc *graph);
 void       WINAPI WGRestoreAxesState(GrDesc *graph);
 
+/* Signal processing on the caller's arrays of doubles, in place. Lengths
+ * are powers of two (error 31 otherwise). The forward transform has the
+ * positive exponent and no scaling; the inverse divides by n. Window codes:
+ * 1 triangular, 2 Hanning, 3 Welch, 4 Hamming, 5 Blackman, others
+ * rectangular. The bin readers return 0 and write nothing for n <= 0 or
+ * k < 0. */
+void       WINAPI WGDSPWindow(double *re, double *im, int n, int code);
+BOOL       WINAPI WGComplexFFT(double *re, double *im, int n, BOOL inverse);
+BOOL       WINAPI WGRealFFT(double *a, double *b, int n, BOOL inverse);
+BOOL       WINAPI WGFFTMagnitude(double *re, double *im, int n, int k, double *magnitude);
+BOOL       WINAPI WGFFTPhase(double *re, double *im, int k, double *phase);
+BOOL       WINAPI WGFFTFrequency(int n, double rate, int k, double *frequency);
+BOOL       WINAPI WGPowerSpectrum(double *re, double *im, int n, double interval);
+
 /* Metafiles and bitmaps of pages */
 MetaDesc * WINAPI WGConvertPageToMeta(PgDesc *page, int kind);
 void       WINAPI LMMakeMetaFile(HDC dc, PgDesc *page, int unused, int kind);
