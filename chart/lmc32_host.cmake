@@ -13,3 +13,8 @@ zu_fuzz_target(lmc32_fuzz_ticks
     SOURCES axes/fuzz_ticks.cpp
     LIBS lmc32_core
     CORPUS ${CMAKE_CURRENT_SOURCE_DIR}/axes/fuzz_corpus/ticks)
+
+# Transforms and tick placement, timed.
+zu_benchmark(lmc32_dsp_bench
+    SOURCES dsp/fft_bench.cpp
+    LIBS lmc32_core_fast)
