@@ -171,6 +171,20 @@ void Application::Detach() {
     process_ = {};
 }
 
+std::wstring OwnFolder() {
+    std::wstring path(MAX_PATH, L'\0');
+    for (;;) {
+        const DWORD length = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
+        if (length == 0) return {};
+        if (length < path.size()) {
+            path.resize(length);
+            break;
+        }
+        path.resize(path.size() * 2);
+    }
+    return path.substr(0, path.find_last_of(L"\\/"));
+}
+
 HWND FindTopWindow(const std::wstring& captionPrefix, DWORD timeoutMs) {
     return WaitForWindow({0, captionPrefix, nullptr, false, nullptr}, timeoutMs);
 }

@@ -46,6 +46,10 @@ private:
     PROCESS_INFORMATION process_{};
 };
 
+// The folder of this program's executable, where the build puts the
+// programs under test next to it.
+std::wstring OwnFolder();
+
 // A visible top-level window of any process whose caption starts with the prefix.
 HWND FindTopWindow(const std::wstring& captionPrefix, DWORD timeoutMs);
 // A dialog (message box, file dialog) of the process that owns `window`, other than `window`.

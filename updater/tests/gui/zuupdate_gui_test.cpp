@@ -27,12 +27,6 @@ std::string FileBytes(const fs::path& path) {
     return {std::istreambuf_iterator<char>(in), {}};
 }
 
-fs::path TestExecutableFolder() {
-    wchar_t path[MAX_PATH * 4];
-    GetModuleFileNameW(nullptr, path, MAX_PATH * 4);
-    return fs::path(path).parent_path();
-}
-
 class ZuUpdateGui : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -45,7 +39,7 @@ protected:
         tempFolder_ = root_ / "temp";
         fs::create_directories(programFolder_);
         fs::create_directories(tempFolder_);
-        fs::copy_file(TestExecutableFolder() / "ZuUpdate.exe", programFolder_ / "ZuUpdate.exe");
+        fs::copy_file(fs::path(guidriver::OwnFolder()) / "ZuUpdate.exe", programFolder_ / "ZuUpdate.exe");
     }
     void TearDown() override {
         app_.reset();

@@ -23,12 +23,6 @@ constexpr wchar_t kMalformedWarning[] =
     L"Malformed response 'TARGXT:INSTRUMENT|ZU-P5|SN-3002|FIRMWARE 1.00.00 BOOT 1.00' from 10.77.1.3";
 constexpr wchar_t kFoundDevice[] = L"KestoZu - URL: 10.77.1.2 SN: SN-3001";
 
-fs::path TestExecutableFolder() {
-    wchar_t path[MAX_PATH * 4];
-    GetModuleFileNameW(nullptr, path, MAX_PATH * 4);
-    return fs::path(path).parent_path();
-}
-
 class LateInstrument : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -37,7 +31,7 @@ protected:
         root_ = fs::temp_directory_path() / "zu_late_instrument";
         fs::remove_all(root_);
         fs::create_directories(root_ / "program");
-        fs::copy_file(TestExecutableFolder() / "ZuUpdate.exe", root_ / "program" / "ZuUpdate.exe");
+        fs::copy_file(fs::path(guidriver::OwnFolder()) / "ZuUpdate.exe", root_ / "program" / "ZuUpdate.exe");
         std::ofstream(root_ / "program" / "ZuUpdate.ini") << "[SETTINGS]\r\nAutoSearchDevices=1\r\n";
         app_ = std::make_unique<Application>();
         guidriver::LaunchOptions options;

@@ -29,12 +29,6 @@ constexpr wchar_t kCardsKey[] = L"SOFTWARE\\Microsoft\\Windows NT\\CurrentVersio
 constexpr wchar_t kConnectionsKey[] =
     L"SYSTEM\\CurrentControlSet\\Control\\Network\\{4D36E972-E325-11CE-BFC1-08002BE10318}";
 
-fs::path TestExecutableFolder() {
-    wchar_t path[MAX_PATH * 4];
-    GetModuleFileNameW(nullptr, path, MAX_PATH * 4);
-    return fs::path(path).parent_path();
-}
-
 std::wstring Widen(const std::string& text) { return std::wstring(text.begin(), text.end()); }
 
 std::string FileBytes(const fs::path& path) {
@@ -131,7 +125,7 @@ protected:
         fs::remove_all(root_);
         fs::create_directories(root_ / "program");
         fs::create_directories(root_ / "temp");
-        fs::copy_file(TestExecutableFolder() / "ZuUpdate.exe", root_ / "program" / "ZuUpdate.exe");
+        fs::copy_file(fs::path(guidriver::OwnFolder()) / "ZuUpdate.exe", root_ / "program" / "ZuUpdate.exe");
         // The test starts each scan itself.
         std::ofstream(root_ / "program" / "ZuUpdate.ini") << "[SETTINGS]\r\nAutoSearchDevices=0\r\n";
     }
