@@ -114,6 +114,14 @@ zu_wine_test(lmc32_axes_dsp_wintest
         tests/message_box_answerer.cpp
     LIBS lmc32_import gdi32 user32)
 
+# The axis pieces plots build on, inside the library.
+zu_wine_test(lmc32_axes_inner_wintest
+    SOURCES
+        tests/axes_inner_test.cpp
+        tests/emf_shapes.cpp
+        resources/lmc32.rc
+    LIBS lmc32_impl)
+
 # A host that raises errors which end its process, run by the DLL tests.
 add_executable(lmc32_error_child tests/error_child.cpp tests/message_box_answerer.cpp)
 target_link_libraries(lmc32_error_child PRIVATE lmc32_import)
