@@ -110,3 +110,8 @@ if(ZU_WINE_TESTS)
     set_tests_properties(win${ZU_WIN_BITS}.channel_e2e_test PROPERTIES
         LABELS "wine;netns" TIMEOUT 300 SKIP_RETURN_CODE 77)
 endif()
+# Block throughput of the channel; run by hand through
+# updater/bench/run-channel-bench (not a test).
+add_executable(channel_block_bench bench/channel_block_bench.cpp)
+target_include_directories(channel_block_bench PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
+target_link_libraries(channel_block_bench PRIVATE updater_win gui_driver)

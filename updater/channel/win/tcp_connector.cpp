@@ -95,12 +95,12 @@ std::uint8_t k_TCPConnector::Connect() {
 
 void k_TCPConnector::Disconnect() {
     AttachStream(nullptr);
+    if (socketStream_) socketStream_->ShutdownAndDrain(replyTimeoutMs_);
+    socketStream_.reset();
     if (socket_ != INVALID_SOCKET) {
-        if (socketStream_) socketStream_->ShutdownAndDrain(replyTimeoutMs_);
         closesocket(socket_);
         socket_ = INVALID_SOCKET;
     }
-    socketStream_.reset();
     state_ = StateClosed;
 }
 

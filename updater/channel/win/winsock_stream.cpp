@@ -23,27 +23,46 @@ StreamResult Failure(const char* operation) {
 
 }  // namespace
 
+WinsockStream::WinsockStream(SOCKET socket) : socket_(socket), readable_(WSACreateEvent()) {
+    WSAEventSelect(socket_, readable_, FD_READ | FD_CLOSE);
+}
+
+WinsockStream::~WinsockStream() {
+    WSAEventSelect(socket_, nullptr, 0);
+    WSACloseEvent(readable_);
+}
+
 StreamResult WinsockStream::Receive(char* into, std::size_t capacity, std::uint32_t waitMs) {
-    const int ready = WaitFor(socket_, false, waitMs);
-    if (ready == SOCKET_ERROR) return Failure("select");
-    if (ready == 0) return {StreamStatus::Idle};
-    u_long waiting = 0;
-    if (ioctlsocket(socket_, FIONREAD, &waiting) == SOCKET_ERROR) return Failure("ioctlsocket");
-    // Readable with nothing waiting: the peer has closed or the connection
-    // broke, and recv tells which.
-    const std::size_t wanted = std::min<std::size_t>({capacity, std::max<u_long>(waiting, 1), INT_MAX});
-    const int received = recv(socket_, into, static_cast<int>(wanted), 0);
-    if (received > 0) return {StreamStatus::Ok, static_cast<std::size_t>(received)};
-    if (received == 0) return {StreamStatus::Closed};
-    if (WSAGetLastError() == WSAEWOULDBLOCK) return {StreamStatus::Idle};
-    return Failure("recv");
+    SteadyClock clock;
+    const std::uint64_t deadline = clock.NowMs() + waitMs;
+    const int wanted = static_cast<int>(std::min<std::size_t>(capacity, INT_MAX));
+    for (;;) {
+        // Reset before reading: input that arrives after the read sets the
+        // event again, so the wait below cannot miss it.
+        WSAResetEvent(readable_);
+        const int received = recv(socket_, into, wanted, 0);
+        if (received > 0) return {StreamStatus::Ok, static_cast<std::size_t>(received)};
+        if (received == 0) return {StreamStatus::Closed};
+        if (WSAGetLastError() != WSAEWOULDBLOCK) return Failure("recv");
+        const std::uint64_t now = clock.NowMs();
+        if (now >= deadline) return {StreamStatus::Idle};
+        if (WSAWaitForMultipleEvents(1, &readable_, FALSE, static_cast<DWORD>(deadline - now), FALSE) ==
+            WSA_WAIT_FAILED) {
+            return Failure("WSAWaitForMultipleEvents");
+        }
+    }
 }
 
 StreamResult WinsockStream::Send(const char* bytes, std::size_t length, std::uint32_t waitMs) {
-    const int ready = WaitFor(socket_, true, waitMs);
-    if (ready == SOCKET_ERROR) return Failure("select");
-    if (ready == 0) return {StreamStatus::Idle};
-    const int sent = send(socket_, bytes, static_cast<int>(std::min<std::size_t>(length, INT_MAX)), 0);
+    const int chunk = static_cast<int>(std::min<std::size_t>(length, INT_MAX));
+    // The socket usually has room: try first, wait only when it has none.
+    int sent = send(socket_, bytes, chunk, 0);
+    if (sent == SOCKET_ERROR && WSAGetLastError() == WSAEWOULDBLOCK) {
+        const int ready = WaitFor(socket_, true, waitMs);
+        if (ready == SOCKET_ERROR) return Failure("select");
+        if (ready == 0) return {StreamStatus::Idle};
+        sent = send(socket_, bytes, chunk, 0);
+    }
     if (sent > 0) return {StreamStatus::Ok, static_cast<std::size_t>(sent)};
     if (sent == SOCKET_ERROR && WSAGetLastError() == WSAEWOULDBLOCK) return {StreamStatus::Idle};
     return Failure("send");

@@ -1,5 +1,5 @@
 // The command connection's TCP socket as the framing's byte stream. The
-// socket is non-blocking; waits are select calls with a time limit.
+// socket is non-blocking; waits have a time limit.
 #pragma once
 
 #include <winsock2.h>
@@ -10,7 +10,10 @@ namespace zu {
 
 class WinsockStream : public ByteStream {
 public:
-    explicit WinsockStream(SOCKET socket) : socket_(socket) {}
+    explicit WinsockStream(SOCKET socket);
+    ~WinsockStream() override;
+    WinsockStream(const WinsockStream&) = delete;
+    WinsockStream& operator=(const WinsockStream&) = delete;
 
     StreamResult Receive(char* into, std::size_t capacity, std::uint32_t waitMs) override;
     StreamResult Send(const char* bytes, std::size_t length, std::uint32_t waitMs) override;
@@ -23,6 +26,9 @@ public:
 
 private:
     SOCKET socket_;
+    // Set when input or the end of the stream arrives: waiting on it wakes
+    // at once, where select wakes late under Wine.
+    WSAEVENT readable_;
 };
 
 }  // namespace zu
