@@ -69,6 +69,12 @@ target_sources(lmc32_impl PRIVATE
     data/win/data_set_access.cpp
     data/win/data_sets.cpp
     data/win/paste_data_set.cpp
+    plots/win/curve_cache.cpp
+    plots/win/curve_draw.cpp
+    plots/win/markers.cpp
+    plots/win/line_plots.cpp
+    plots/win/curve_attributes.cpp
+    plots/win/nearest_point.cpp
 )
 target_link_libraries(lmc32_impl PUBLIC lmc32_core gdi32 user32)
 
@@ -144,6 +150,10 @@ add_dependencies(lmc32_dll_wintest lmc32_error_child)
 zu_wine_test(lmc32_data_wintest
     SOURCES tests/data_sets_test.cpp tests/message_box_answerer.cpp
     LIBS lmc32_import gdi32 user32)
+zu_wine_test(lmc32_plots_wintest
+    SOURCES tests/line_plots_test.cpp tests/emf_plot_records.cpp tests/message_box_answerer.cpp
+    LIBS lmc32_import gdi32 user32)
+target_include_directories(lmc32_plots_wintest PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
 
 # The demo's host program: links the DLL like any host.
 add_executable(chart_demo ${CMAKE_SOURCE_DIR}/tools/demo-host/chart_demo.cpp)

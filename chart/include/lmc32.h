@@ -506,6 +506,56 @@ BOOL       WINAPI WGFFTPhase(double *re, double *im, int k, double *phase);
 BOOL       WINAPI WGFFTFrequency(int n, double rate, int k, double *frequency);
 BOOL       WINAPI WGPowerSpectrum(double *re, double *im, int n, double interval);
 
+/* Line, scatter and marker plots (curve objects). Plot types: 3 line,
+ * 4 line with markers, 5 scatter. Marker types 0..13. */
+int        WINAPI WGLinePlot(GrDesc *graph, HDC dc, int dataSet, SHORT fill, SHORT spline);
+int        WINAPI WGLinePlotEx(GrDesc *graph, HDC dc, int dataSet, SHORT fill, int stepMode);
+int        WINAPI WGLineMarkerPlot(GrDesc *graph, HDC dc, int dataSet, int markerType, int markerColor,
+                                   int markerPoints, int markerFill);
+int        WINAPI WGScatterPlot(GrDesc *graph, HDC dc, int dataSet, int markerType, int markerColor,
+                                int markerPoints, int markerFill, SHORT drop);
+int        WINAPI WGScatterPlotEx(GrDesc *graph, HDC dc, int dataSet, int markerType, LPCWSTR file,
+                                  int markerPoints, SHORT drop);
+void       WINAPI CalcScatterHalfSizes(GrDesc *graph, HDC dc, int markerType, int penWidth, int size, int *a,
+                                       int *b);
+void       WINAPI DrawMark(GrDesc *graph, HDC dc, const LOGPEN *pen, POINT at, int markerType, int fill, int a,
+                           int b);
+void       WINAPI WGSetLineStyle(GrDesc *graph, HDC dc, int style, int width, int color);
+BOOL       WINAPI WGSetDataFormat(GrDesc *graph, int handle, int format, int precision);
+void       WINAPI DestroyCalcData(ObjDesc *object);
+BOOL       WINAPI WGReconnectDataSet(GrDesc *graph, int handle, int dataSet);
+int        WINAPI WGGetNearestPoint(GrDesc *graph, double x, double y, int mode, double *ox, double *oy,
+                                    int *dataSet, int *index);
+int        WINAPI WGGetNearestPointNormalized(GrDesc *graph, double x, double y, int mode, double *ox, double *oy,
+                                              int *dataSet, int *index);
+int        WINAPI WGGetNearestPointPlotObjs(GrDesc *graph, const int *handles, int count, double x, double y,
+                                            int mode, double *ox, double *oy, int *dataSet, int *index);
+BOOL       WINAPI WGChangeMarkerType(GrDesc *graph, int handle, int type, int points, int fill);
+BOOL       WINAPI WGGetMarkerType(GrDesc *graph, int handle, int *type, int *fill, int *points);
+BOOL       WINAPI WGChangeMarkerColor(GrDesc *graph, int handle, int color);
+int        WINAPI WGGetMarkerColor(GrDesc *graph, int handle);
+BOOL       WINAPI WGChangeMarkerSkip(GrDesc *graph, int handle, int start, int step);
+BOOL       WINAPI WGGetMarkerSkip(GrDesc *graph, int handle, int *start, int *step);
+BOOL       WINAPI WGChangeMarkerDrop(GrDesc *graph, int handle, SHORT drop);
+SHORT      WINAPI WGGetMarkerDrop(GrDesc *graph, int handle);
+BOOL       WINAPI WGChangeMarkerName(GrDesc *graph, int handle, LPCWSTR name);
+LPCWSTR    WINAPI WGGetMarkerName(GrDesc *graph, int handle);
+BOOL       WINAPI WGChangeLineStep(GrDesc *graph, int handle, int mode);
+int        WINAPI WGGetLineStep(GrDesc *graph, int handle);
+BOOL       WINAPI WGToggleSpline(GrDesc *graph, int handle, SHORT on);
+SHORT      WINAPI WGGetSplineFlag(GrDesc *graph, int handle);
+BOOL       WINAPI WGChangeObjFill(GrDesc *graph, int handle, SHORT fill);
+SHORT      WINAPI WGGetFillFlag(GrDesc *graph, int handle);
+BOOL       WINAPI WGChangeHatchStyle(GrDesc *graph, int handle, SHORT style, int n);
+int        WINAPI WGGetHatchStyle(GrDesc *graph, int handle, int n);
+BOOL       WINAPI WGChangeAreaColor(GrDesc *graph, int handle, int color, int n);
+int        WINAPI WGGetAreaColor(GrDesc *graph, int handle, int n);
+BOOL       WINAPI WGChangeSingleColor(GrDesc *graph, int handle, int color, int index);
+int        WINAPI WGGetSingleColor(GrDesc *graph, int handle, int index);
+BOOL       WINAPI WGSetMultiColors(GrDesc *graph, int handle, BOOL on, const COLORREF *colors);
+BOOL       WINAPI WGChangePlotType(GrDesc *graph, int handle, int type);
+int        WINAPI WGGetPlotType(GrDesc *graph, int handle);
+
 /* Metafiles and bitmaps of pages */
 MetaDesc * WINAPI WGConvertPageToMeta(PgDesc *page, int kind);
 void       WINAPI LMMakeMetaFile(HDC dc, PgDesc *page, int unused, int kind);

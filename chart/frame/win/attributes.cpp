@@ -3,6 +3,7 @@
 #include <array>
 
 #include "../object_types.h"
+#include "../../plots/win/curve_record.h"
 
 namespace lmc32 {
 namespace {
@@ -17,6 +18,18 @@ constexpr unsigned kPlaced = TypeBit(ObjectType::Line) | TypeBit(ObjectType::Arr
                              TypeBit(ObjectType::Metafile) | TypeBit(ObjectType::Ellipse) |
                              TypeBit(ObjectType::Bitmap) | TypeBit(ObjectType::Rect);
 
+// Curves: marker files only for picture markers; per-point colours only
+// for the plot types that draw points (3 to 9). Groups follow their own
+// group-type rules.
+bool PictureMarkerCurve(const ObjDesc& object) {
+    const int type = reinterpret_cast<const CurveDesc&>(object).nMarkType;
+    return type == MarkerType::Bitmap || type == MarkerType::Metafile;
+}
+bool PointPlotUnlessGroup(const ObjDesc& object) {
+    return object.nType != ObjectType::Curve ||
+           (object.nSubType >= PlotType::Line && object.nSubType <= PlotType::HorzBars3D);
+}
+
 struct Row {
     Attribute attribute;
     unsigned types;  // bit n: object type n (every known type is below 32)
@@ -28,7 +41,7 @@ constexpr Row kRows[] = {
     {Attribute::MarkerColor, kCurve | kGroup, nullptr},
     {Attribute::MarkerSkip, kCurve | kGroup, nullptr},
     {Attribute::MarkerDrop, kCurve, nullptr},
-    {Attribute::MarkerName, kCurve, nullptr},
+    {Attribute::MarkerName, kCurve, &PictureMarkerCurve},
     {Attribute::LineStep, kCurve, nullptr},
     {Attribute::Spline, kCurve, nullptr},
     {Attribute::ObjFill, kCurve | kGroup, nullptr},
@@ -37,8 +50,8 @@ constexpr Row kRows[] = {
      kCurve | kGroup | kLegend | TypeBit(ObjectType::PieChart) | TypeBit(ObjectType::Ellipse) |
          TypeBit(ObjectType::Rect) | TypeBit(ObjectType::Polygon) | TypeBit(ObjectType::Pie),
      nullptr},
-    {Attribute::SingleColor, kCurve | kGroup, nullptr},
-    {Attribute::MultiColors, kCurve | kGroup, nullptr},
+    {Attribute::SingleColor, kCurve | kGroup, &PointPlotUnlessGroup},
+    {Attribute::MultiColors, kCurve | kGroup, &PointPlotUnlessGroup},
     {Attribute::BarBorder, kCurve, nullptr},
     {Attribute::BarJust, kCurve | kGroup, nullptr},
     {Attribute::BarWidth, kCurve | kGroup, nullptr},

@@ -43,7 +43,7 @@ ObjDesc* AllocObjDesc(GrDesc* graph, int type, int subType) {
         ErrHdlr(56, 0, nullptr);
         return nullptr;
     }
-    auto* object = static_cast<ObjDesc*>(GlobalAlloc(GPTR, static_cast<SIZE_T>(size)));
+    auto* object = static_cast<ObjDesc*>(GlobalAlloc(GPTR, static_cast<SIZE_T>(size) + kRecordSlack));
     if (!object) {
         ErrHdlr(53, 0, nullptr);
         return nullptr;
@@ -105,6 +105,7 @@ void DeleteObjectRecord(GrDesc* graph, int handle) {
     ObjDesc* object = ObjectOf(graph, handle);
     if (!object) return;
     const bool axis = object->nType == ObjectType::Axis && handle != kTempObjectHandle;
+    if (object->nType == ObjectType::Curve) ReleaseCurve(graph, object, handle == kTempObjectHandle);
     GlobalFree(object);
     if (handle == kTempObjectHandle) {
         graph->hTempObj = nullptr;

@@ -1,9 +1,16 @@
 // The object store of a graph: allocation and the pieces attribute
 // functions share.
 #pragma once
+#include <cstddef>
+
 #include "library_state.h"
 
 namespace lmc32 {
+
+// Object records are sized for the 32-bit library (WGGetObjTypeSize); a
+// 64-bit build's pointers make some records larger, so blocks get this much
+// more there.
+inline constexpr std::size_t kRecordSlack = sizeof(void*) > 4 ? 64 : 0;
 
 // A new zero-filled object in slot nCurObj (see AllocObjDesc in the
 // interface): the caller fills the body, sets pfnDraw and raises nCurObj.
@@ -16,5 +23,11 @@ void InvalidateObjectArea(GrDesc* graph, const ObjDesc* object);
 
 // Frees an object's record; 32001 frees the temporary object.
 void DeleteObjectRecord(GrDesc* graph, int handle);
+
+// What a curve holds beyond its record (cached points, colour list, its
+// use of the data set); released before the record is freed.
+void ReleaseCurve(GrDesc* graph, ObjDesc* object, bool temporary);
+// Every curve of the graph drops its cached points (WGRedrawGraph).
+void DropCurveCaches(GrDesc* graph);
 
 }  // namespace lmc32

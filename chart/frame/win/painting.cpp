@@ -1,6 +1,7 @@
 // The two-phase protocol (build, then paint) and the painting of pages
 // and graphs.
 #include "../page_geometry.h"
+#include "objects.h"
 #include "page_store.h"
 #include "../../axes/win/axes.h"
 
@@ -151,8 +152,10 @@ void WINAPI WGUpdatePage(PgDesc* page) {
     RedrawWindow(page->hWnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
 }
 
-void WINAPI WGRedrawGraph(GrDesc* graph, BOOL /*recompute: drops plots' cached data*/) {
-    if (graph) InvalidateRect(graph->hWnd, nullptr, TRUE);
+void WINAPI WGRedrawGraph(GrDesc* graph, BOOL recompute) {
+    if (!graph) return;
+    if (recompute) DropCurveCaches(graph);
+    InvalidateRect(graph->hWnd, nullptr, TRUE);
 }
 
 }  // extern "C"

@@ -1,0 +1,253 @@
+// The attributes of curves, each through the one attribute lookup. Groups,
+// pie charts and the other objects some of these rows accept keep their
+// attributes in records of their own; until those exist an attribute
+// function reports them as not editable instead of pretending success.
+#include <algorithm>
+#include <cwchar>
+
+#include "../../axes/win/scales.h"
+#include "../../frame/win/attributes.h"
+#include "curve_cache.h"
+
+using namespace lmc32;
+
+namespace {
+
+// Runs `apply` on the curve the handle names; other accepted objects are
+// reported as not editable (error 29).
+template <class Result, class Apply>
+Result OnCurve(GrDesc* graph, int handle, Attribute attribute, Result failure, Apply&& apply) {
+    return WithAttribute(graph, handle, attribute, failure, [&](ObjDesc& object) -> Result {
+        CurveDesc* curve = AsCurve(&object);
+        if (!curve) {
+            ReportIllFunc(&object);
+            return failure;
+        }
+        return static_cast<Result>(apply(*curve));
+    });
+}
+
+bool IsPictureMarker(int type) { return type == MarkerType::Bitmap || type == MarkerType::Metafile; }
+
+// The list of per-point colours has one entry per data point; a colour
+// index from the host is checked against it.
+bool ColorIndexInList(const CurveDesc& curve, int index) {
+    return curve.pColors && index >= 0 &&
+           static_cast<SIZE_T>(index) < GlobalSize(curve.pColors) / sizeof(COLORREF);
+}
+
+LONG MarkerLogicalSize(GrDesc* graph, int points) {
+    GraphContext context(*graph);
+    return context.dc() ? PointsToLogSize(graph, context.dc(), points) : 0;
+}
+
+}  // namespace
+
+extern "C" {
+
+BOOL WINAPI WGChangeMarkerType(GrDesc* graph, int handle, int type, int points, int fill) {
+    return OnCurve(graph, handle, Attribute::MarkerType, FALSE, [&](CurveDesc& c) {
+        if (IsPictureMarker(type)) {
+            // Picture markers need placed bitmap and metafile objects.
+            ErrHdlr(30, 2, L"WGChangeMarkerType");
+            return FALSE;
+        }
+        c.nMarkType = type;
+        c.nMarkFill = fill;
+        if (points != c.nMarkSize) {
+            c.nMarkSize = points;
+            // Computed now: a size of 0 would draw no markers at all.
+            c.nMarkLog = MarkerLogicalSize(graph, points);
+        }
+        return TRUE;
+    });
+}
+
+BOOL WINAPI WGGetMarkerType(GrDesc* graph, int handle, int* type, int* fill, int* points) {
+    return OnCurve(graph, handle, Attribute::MarkerType, FALSE, [&](CurveDesc& c) {
+        if (type) *type = c.nMarkType;
+        if (fill) *fill = c.nMarkFill;
+        if (points) *points = c.nMarkSize;
+        return TRUE;
+    });
+}
+
+BOOL WINAPI WGChangeMarkerColor(GrDesc* graph, int handle, int color) {
+    return OnCurve(graph, handle, Attribute::MarkerColor, FALSE, [&](CurveDesc& c) {
+        c.nMarkColor = color;
+        return TRUE;
+    });
+}
+
+int WINAPI WGGetMarkerColor(GrDesc* graph, int handle) {
+    return OnCurve(graph, handle, Attribute::MarkerColor, 0, [&](CurveDesc& c) { return c.nMarkColor; });
+}
+
+BOOL WINAPI WGChangeMarkerSkip(GrDesc* graph, int handle, int start, int step) {
+    return OnCurve(graph, handle, Attribute::MarkerSkip, FALSE, [&](CurveDesc& c) {
+        c.nMarkStart = std::max(start, 0);
+        c.nMarkStep = std::max(step, 1);
+        return TRUE;
+    });
+}
+
+BOOL WINAPI WGGetMarkerSkip(GrDesc* graph, int handle, int* start, int* step) {
+    return OnCurve(graph, handle, Attribute::MarkerSkip, FALSE, [&](CurveDesc& c) {
+        if (start) *start = c.nMarkStart;
+        if (step) *step = c.nMarkStep;
+        return TRUE;
+    });
+}
+
+BOOL WINAPI WGChangeMarkerDrop(GrDesc* graph, int handle, SHORT drop) {
+    return OnCurve(graph, handle, Attribute::MarkerDrop, FALSE, [&](CurveDesc& c) {
+        c.bDrop = drop;
+        return TRUE;
+    });
+}
+
+SHORT WINAPI WGGetMarkerDrop(GrDesc* graph, int handle) {
+    return OnCurve(graph, handle, Attribute::MarkerDrop, SHORT{0}, [&](CurveDesc& c) { return c.bDrop; });
+}
+
+BOOL WINAPI WGChangeMarkerName(GrDesc* graph, int handle, LPCWSTR name) {
+    return OnCurve(graph, handle, Attribute::MarkerName, FALSE, [&](CurveDesc& c) {
+        if (!name) return FALSE;
+        WCHAR* target = c.nMarkType == MarkerType::Bitmap ? c.szMarkBitmap : c.szMarkMeta;
+        std::wcsncpy(target, name, kMarkerFileChars - 1);
+        target[kMarkerFileChars - 1] = 0;
+        return TRUE;
+    });
+}
+
+LPCWSTR WINAPI WGGetMarkerName(GrDesc* graph, int handle) {
+    return OnCurve(graph, handle, Attribute::MarkerName, static_cast<LPCWSTR>(nullptr), [&](CurveDesc& c) {
+        return static_cast<LPCWSTR>(c.nMarkType == MarkerType::Bitmap ? c.szMarkBitmap : c.szMarkMeta);
+    });
+}
+
+BOOL WINAPI WGChangeLineStep(GrDesc* graph, int handle, int mode) {
+    return OnCurve(graph, handle, Attribute::LineStep, FALSE, [&](CurveDesc& c) {
+        c.nStep = mode;
+        if (mode == 1 || mode == 2) c.bSpline = 0;
+        DropCurveCache(c);
+        return TRUE;
+    });
+}
+
+int WINAPI WGGetLineStep(GrDesc* graph, int handle) {
+    return OnCurve(graph, handle, Attribute::LineStep, -1, [&](CurveDesc& c) { return c.nStep; });
+}
+
+BOOL WINAPI WGToggleSpline(GrDesc* graph, int handle, SHORT on) {
+    return OnCurve(graph, handle, Attribute::Spline, FALSE, [&](CurveDesc& c) {
+        c.bSpline = on;
+        if (on) {
+            c.nStep = 0;
+            ComputeCurvePoints(graph, c);
+        } else {
+            DropCurveCache(c);
+        }
+        return TRUE;
+    });
+}
+
+SHORT WINAPI WGGetSplineFlag(GrDesc* graph, int handle) {
+    return OnCurve(graph, handle, Attribute::Spline, SHORT{0}, [&](CurveDesc& c) { return c.bSpline; });
+}
+
+BOOL WINAPI WGChangeObjFill(GrDesc* graph, int handle, SHORT fill) {
+    // A missing object is a failure like any other.
+    return OnCurve(graph, handle, Attribute::ObjFill, FALSE, [&](CurveDesc& c) {
+        c.bFill = fill;
+        return TRUE;
+    });
+}
+
+SHORT WINAPI WGGetFillFlag(GrDesc* graph, int handle) {
+    return OnCurve(graph, handle, Attribute::ObjFill, SHORT{0}, [&](CurveDesc& c) { return c.bFill; });
+}
+
+BOOL WINAPI WGChangeHatchStyle(GrDesc* graph, int handle, SHORT style, int /*n: member or slice*/) {
+    return OnCurve(graph, handle, Attribute::HatchStyle, FALSE, [&](CurveDesc& c) {
+        c.nHatch = style;
+        return TRUE;
+    });
+}
+
+int WINAPI WGGetHatchStyle(GrDesc* graph, int handle, int /*n*/) {
+    return OnCurve(graph, handle, Attribute::HatchStyle, -1, [&](CurveDesc& c) { return c.nHatch; });
+}
+
+BOOL WINAPI WGChangeAreaColor(GrDesc* graph, int handle, int color, int /*n*/) {
+    return OnCurve(graph, handle, Attribute::AreaColor, FALSE, [&](CurveDesc& c) {
+        c.crArea = color;
+        return TRUE;
+    });
+}
+
+int WINAPI WGGetAreaColor(GrDesc* graph, int handle, int /*n*/) {
+    return OnCurve(graph, handle, Attribute::AreaColor, 0, [&](CurveDesc& c) { return c.crArea; });
+}
+
+BOOL WINAPI WGChangeSingleColor(GrDesc* graph, int handle, int color, int index) {
+    return OnCurve(graph, handle, Attribute::SingleColor, FALSE, [&](CurveDesc& c) {
+        if (!ColorIndexInList(c, index)) {
+            ErrHdlr(30, 2, L"WGChangeSingleColor");
+            return FALSE;
+        }
+        c.pColors[index] = static_cast<COLORREF>(color);
+        return TRUE;
+    });
+}
+
+int WINAPI WGGetSingleColor(GrDesc* graph, int handle, int index) {
+    return OnCurve(graph, handle, Attribute::SingleColor, 0, [&](CurveDesc& c) {
+        if (!ColorIndexInList(c, index)) {
+            ErrHdlr(30, 2, L"WGGetSingleColor");
+            return 0;
+        }
+        return static_cast<int>(c.pColors[index]);
+    });
+}
+
+BOOL WINAPI WGSetMultiColors(GrDesc* graph, int handle, BOOL on, const COLORREF* colors) {
+    return OnCurve(graph, handle, Attribute::MultiColors, FALSE, [&](CurveDesc& c) {
+        if (!on) {
+            if (c.pColors) GlobalFree(c.pColors);
+            c.pColors = nullptr;
+            c.bMultiColor = FALSE;
+            return TRUE;
+        }
+        const data::DataSetDesc* set = CurveDataSet(c);
+        const int points = set ? set->nPoints : 0;
+        auto* list = static_cast<COLORREF*>(GlobalAlloc(GPTR, static_cast<SIZE_T>(std::max(points, 1)) * sizeof(COLORREF)));
+        if (!list) return FALSE;
+        if (colors) std::copy(colors, colors + points, list);
+        if (c.pColors) GlobalFree(c.pColors);
+        c.pColors = list;
+        c.bMultiColor = TRUE;
+        return TRUE;
+    });
+}
+
+BOOL WINAPI WGChangePlotType(GrDesc* graph, int handle, int type) {
+    return OnCurve(graph, handle, Attribute::PlotType, FALSE, [&](CurveDesc& c) {
+        if (type < PlotType::Line || type > PlotType::HorzBars3D) return FALSE;
+        if (type >= PlotType::VertBars) {
+            // Bar plots are drawn by the bar graphs, which do not exist yet.
+            ErrHdlr(30, 2, L"WGChangePlotType");
+            return FALSE;
+        }
+        c.Obj.nSubType = type;
+        if ((type == PlotType::LineMarker || type == PlotType::Scatter) && c.nMarkLog == 0)
+            c.nMarkLog = MarkerLogicalSize(graph, c.nMarkSize);
+        return TRUE;
+    });
+}
+
+int WINAPI WGGetPlotType(GrDesc* graph, int handle) {
+    return OnCurve(graph, handle, Attribute::PlotType, 0, [&](CurveDesc& c) { return c.Obj.nSubType; });
+}
+
+}  // extern "C"

@@ -1,0 +1,121 @@
+#include "curve_cache.h"
+
+#include <new>
+
+#include "../../axes/win/scales.h"
+#include "../../data/win/data_set_access.h"
+
+namespace lmc32 {
+namespace {
+
+bool SameScale(const AxisMapping& a, const AxisMapping& b) {
+    return a.vertical == b.vertical && a.from == b.from && a.to == b.to && a.first == b.first && a.last == b.last &&
+           a.log == b.log && a.logMin == b.logMin && a.logMax == b.logMax;
+}
+
+bool Stale(GrDesc* graph, const CurveDesc& curve, const PointCache& cache, const data::DataSetDesc& set) {
+    return cache.sourcePoints != set.nPoints || cache.sourceX != set.pX || cache.sourceY != set.pY ||
+           !EqualRect(&cache.plot, &graph->rcPlot) || !SameScale(cache.xScale, CurveScale(graph, curve, false)) ||
+           !SameScale(cache.yScale, CurveScale(graph, curve, true));
+}
+
+// The logical y of the fill and drop base line.
+LONG BaseLine(GrDesc* graph, const CurveDesc& curve, const AxisMapping& yScale) {
+    const RECT& plot = graph->rcPlot;
+    const int xAxisHandle = curve.Obj.hXAxisObj ? curve.Obj.hXAxisObj : graph->hXAxis;
+    const AxisDesc* xAxis = AxisOf(graph, xAxisHandle);
+    if (yScale.log) {
+        if (!xAxis || !(xAxis->dCrossY > yScale.logMin)) return yScale.logMax > yScale.logMin ? plot.bottom : plot.top;
+        return plot.bottom;
+    }
+    int32_t y = plot.bottom;
+    if (xAxis && plots::PlaceOnScale(xAxis->dCrossY, yScale, y)) return y;
+    return plot.bottom;
+}
+
+}  // namespace
+
+data::DataSetDesc* CurveDataSet(const CurveDesc& curve) { return FindDataSet(curve.hDataSet); }
+
+AxisMapping CurveScale(GrDesc* graph, const CurveDesc& curve, bool vertical) {
+    const int own = vertical ? curve.Obj.hYAxisObj : curve.Obj.hXAxisObj;
+    const AxisDesc* axis = AxisOf(graph, own ? own : (vertical ? graph->hYAxis : graph->hXAxis));
+    if (axis) return AxisScale(*graph, *axis, vertical);
+    // The scale the plot was made with.
+    const RECT& plot = graph->rcPlot;
+    AxisMapping scale;
+    scale.vertical = vertical;
+    scale.from = vertical ? plot.bottom : plot.left;
+    scale.to = vertical ? plot.top : plot.right;
+    scale.first = curve.Obj.dCoord[vertical ? 2 : 0];
+    scale.last = curve.Obj.dCoord[vertical ? 3 : 1];
+    scale.log = (vertical ? graph->nScaleY : graph->nScaleX) == 1;
+    scale.logMin = curve.dWScale[vertical ? 2 : 0];
+    scale.logMax = curve.dWScale[vertical ? 3 : 1];
+    return scale;
+}
+
+void DropCurveCache(CurveDesc& curve) {
+    delete curve.hCalc;
+    curve.hCalc = nullptr;
+    curve.hSpline = nullptr;
+    curve.nSplinePts = 0;
+}
+
+bool ComputeCurvePoints(GrDesc* graph, CurveDesc& curve) {
+    DropCurveCache(curve);
+    const data::DataSetDesc* set = CurveDataSet(curve);
+    if (!set) {
+        ErrHdlr(55, 0, nullptr);
+        return false;
+    }
+    auto* cache = new (std::nothrow) PointCache;
+    if (!cache) {
+        ErrHdlr(53, 0, nullptr);
+        return false;
+    }
+    cache->xScale = CurveScale(graph, curve, false);
+    cache->yScale = CurveScale(graph, curve, true);
+    cache->sourcePoints = set->nPoints;
+    cache->sourceX = set->pX;
+    cache->sourceY = set->pY;
+    cache->plot = graph->rcPlot;
+    try {
+        cache->points = plots::ComputeLogicalPoints(set->pX, set->pY, set->nPoints, set->nDim, cache->xScale,
+                                                    cache->yScale);
+    } catch (const std::bad_alloc&) {
+        delete cache;
+        ErrHdlr(53, 0, nullptr);
+        return false;
+    }
+    curve.hCalc = cache;
+    curve.nBaseY = BaseLine(graph, curve, cache->yScale);
+    const plots::PlotRect box = plots::BoundingBox(cache->points, graph->cxPixel, graph->cyPixel);
+    curve.Obj.rcObj = {box.left, box.top, box.right, box.bottom};
+    if (curve.bSpline) {
+        const plots::PlotRect plot{graph->rcPlot.left, graph->rcPlot.top, graph->rcPlot.right, graph->rcPlot.bottom};
+        switch (plots::ComputeSplineCurve(cache->points, plot, graph->cxPixel, cache->spline)) {
+            case plots::SplineResult::Drawn:
+                curve.hSpline = cache->spline.data();
+                curve.nSplinePts = static_cast<LONG>(cache->spline.size());
+                break;
+            case plots::SplineResult::PlainPoints: break;
+            case plots::SplineResult::Impossible: curve.bSpline = 0; break;
+        }
+    }
+    return true;
+}
+
+PointCache* CurrentPoints(GrDesc* graph, CurveDesc& curve) {
+    const data::DataSetDesc* set = CurveDataSet(curve);
+    if (!set) {
+        ErrHdlr(55, 0, nullptr);
+        return nullptr;
+    }
+    if (!curve.hCalc || Stale(graph, curve, *curve.hCalc, *set)) {
+        if (!ComputeCurvePoints(graph, curve)) return nullptr;
+    }
+    return curve.hCalc;
+}
+
+}  // namespace lmc32

@@ -1,0 +1,189 @@
+#include "curve_draw.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "../../axes/win/axes.h"
+#include "../../data/data_set_store.h"
+#include "../column_reduction.h"
+#include "curve_cache.h"
+#include "markers.h"
+
+namespace lmc32 {
+namespace {
+
+// A polyline is drawn in pieces of at most this many segments.
+constexpr size_t kSegmentsPerPiece = 1024;
+// A filled line of this many points is drawn as zero-width bars.
+constexpr size_t kFilledLineBarLimit = 15000;
+
+LOGPEN PenOf(const LineDesc& line, COLORREF color) {
+    return LOGPEN{static_cast<UINT>(line.nStyle), {line.nWidthX, line.nWidthY}, color};
+}
+
+// Step corner between two vertices; false for straight segments.
+bool StepCorner(LONG mode, POINT from, POINT to, POINT& corner) {
+    if (mode == 1) corner = {from.x, to.y};
+    else if (mode == 2) corner = {to.x, from.y};
+    else return false;
+    return true;
+}
+
+// The runs of the line: a point excluded by a mark breaks it; step modes
+// put a corner before each vertex after the first.
+std::vector<std::vector<POINT>> LineRuns(const CurveDesc& curve, const data::DataSetDesc& set,
+                                         const std::vector<plots::CachedPoint>& points) {
+    std::vector<std::vector<POINT>> runs(1);
+    for (const plots::CachedPoint& p : points) {
+        if (data::MarkedExcluded(set, p.index)) {
+            if (!runs.back().empty()) runs.emplace_back();
+            continue;
+        }
+        std::vector<POINT>& run = runs.back();
+        const POINT here{p.x, p.y};
+        POINT corner;
+        if (!run.empty() && StepCorner(curve.nStep, run.back(), here, corner)) run.push_back(corner);
+        run.push_back(here);
+    }
+    return runs;
+}
+
+void DrawPieces(HDC dc, const POINT* vertices, size_t count) {
+    for (size_t start = 0; start + 1 < count; start += kSegmentsPerPiece) {
+        const size_t n = std::min(kSegmentsPerPiece + 1, count - start);
+        Polyline(dc, vertices + start, static_cast<int>(n));
+    }
+}
+
+bool DrawsToRaster(const GrDesc* graph) { return !graph->hMetaDC && !graph->bPrinting; }
+
+// A long line on a raster: keep only the points that decide each pixel
+// column.
+std::vector<POINT> Reduced(HDC dc, const std::vector<plots::CachedPoint>& points) {
+    SIZE window{}, viewport{};
+    GetWindowExtEx(dc, &window);
+    GetViewportExtEx(dc, &viewport);
+    const auto kept =
+        plots::ReduceToPixelColumns(points.data(), points.size(), plots::ColumnMapping{viewport.cx, window.cx});
+    std::vector<POINT> vertices;
+    vertices.reserve(kept.size());
+    for (const plots::CachedPoint& p : kept) vertices.push_back({p.x, p.y});
+    return vertices;
+}
+
+std::vector<POINT> Vertices(const std::vector<plots::CachedPoint>& points) {
+    std::vector<POINT> vertices;
+    vertices.reserve(points.size());
+    for (const plots::CachedPoint& p : points) vertices.push_back({p.x, p.y});
+    return vertices;
+}
+
+void DrawMultiColoredLine(GrDesc* graph, HDC dc, const CurveDesc& curve, const data::DataSetDesc& set,
+                          const std::vector<plots::CachedPoint>& points) {
+    const plots::CachedPoint* previous = nullptr;
+    for (const plots::CachedPoint& p : points) {
+        if (data::MarkedExcluded(set, p.index)) {
+            previous = nullptr;
+            continue;
+        }
+        if (previous && curve.nStep >= 0 && curve.nStep <= 2) {
+            // Each segment in the colour of the point it starts at.
+            const LOGPEN pen = PenOf(curve.Obj.Line, WGGetRGBColor(curve.pColors[previous->index]));
+            SelectPenIndirect(graph, dc, &pen);
+            POINT segment[3] = {{previous->x, previous->y}, {p.x, p.y}, {p.x, p.y}};
+            int n = 2;
+            if (StepCorner(curve.nStep, segment[0], segment[1], segment[1])) n = 3;
+            Polyline(dc, segment, n);
+        }
+        previous = &p;
+    }
+}
+
+void DrawLine(GrDesc* graph, HDC dc, CurveDesc& curve, const data::DataSetDesc& set, const PointCache& cache) {
+    const LOGPEN pen = PenOf(curve.Obj.Line, curve.Obj.Line.cr);
+    if (curve.bMultiColor && curve.pColors) {
+        DrawMultiColoredLine(graph, dc, curve, set, cache.points);
+        return;
+    }
+    SelectPenIndirect(graph, dc, &pen);
+    if (curve.bSpline && !cache.spline.empty()) {
+        std::vector<POINT> vertices;
+        for (const plots::Vertex& v : cache.spline) vertices.push_back({v.x, v.y});
+        DrawPieces(dc, vertices.data(), vertices.size());
+        return;
+    }
+    if (set.pMarks || curve.nStep != 0) {
+        if (curve.nStep < 0 || curve.nStep > 2) return;  // no connecting lines
+        for (const std::vector<POINT>& run : LineRuns(curve, set, cache.points))
+            if (run.size() > 1) Polyline(dc, run.data(), static_cast<int>(run.size()));
+        return;
+    }
+    const std::vector<POINT> vertices = DrawsToRaster(graph) ? Reduced(dc, cache.points) : Vertices(cache.points);
+    DrawPieces(dc, vertices.data(), vertices.size());
+}
+
+void DrawFilledLine(GrDesc* graph, HDC dc, CurveDesc& curve, const PointCache& cache) {
+    std::vector<POINT> outline;
+    if (curve.bSpline && !cache.spline.empty()) {
+        for (const plots::Vertex& v : cache.spline) outline.push_back({v.x, v.y});
+    } else {
+        for (const plots::CachedPoint& p : cache.points) {
+            const POINT here{p.x, p.y};
+            POINT corner;
+            if (!outline.empty() && StepCorner(curve.nStep, outline.back(), here, corner)) outline.push_back(corner);
+            outline.push_back(here);
+        }
+    }
+    if (outline.empty()) return;
+    outline.push_back({outline.back().x, curve.nBaseY});
+    outline.push_back({outline.front().x, curve.nBaseY});
+    const LOGPEN pen = PenOf(curve.Obj.Line, curve.Obj.Line.cr);
+    SelectPenIndirect(graph, dc, &pen);
+    SelectSolidBrush(graph, dc, curve.Obj.Line.cr);
+    Polygon(dc, outline.data(), static_cast<int>(outline.size()));
+}
+
+}  // namespace
+
+void WINAPI DrawCurve(GrDesc* graph, HDC dc) {
+    auto* curve = AsCurve(static_cast<ObjDesc*>(graph->pCurObj));
+    if (!curve || _TopDesc->bTerm) return;
+    const data::DataSetDesc* set = CurveDataSet(*curve);
+    PointCache* cache = CurrentPoints(graph, *curve);
+    if (!set || !cache) return;
+    if (curve->Obj.nSubType >= PlotType::VertBars) {
+        // Bars are drawn by the bar plots, which this library does not
+        // have yet: say so rather than draw something else.
+        ErrHdlr(29, 2, L"CURVE");
+        return;
+    }
+    if (curve->Obj.nSubType == PlotType::Line && curve->bFill && cache->points.size() >= kFilledLineBarLimit) {
+        ErrHdlr(29, 2, L"CURVE");  // drawn as zero-width bars, which need the bar plots
+        return;
+    }
+    const int oldRop = SetROP2(dc, curve->Obj.bHighlight ? R2_NOT : R2_COPYPEN);
+    ClipPlot(graph, dc);
+    switch (curve->Obj.nSubType) {
+        case PlotType::Line:
+            if (curve->bFill)
+                DrawFilledLine(graph, dc, *curve, *cache);
+            else
+                DrawLine(graph, dc, *curve, *set, *cache);
+            break;
+        case PlotType::LineMarker:
+            SetBkMode(dc, OPAQUE);
+            SetBkColor(dc, WGGetRGBColor(graph->crPlotBack));
+            DrawLine(graph, dc, *curve, *set, *cache);
+            DrawCurveMarkers(graph, dc, *curve, *cache);
+            break;
+        case PlotType::Scatter: DrawCurveMarkers(graph, dc, *curve, *cache); break;
+        default: break;
+    }
+    UnclipPlot(graph, dc);
+    SetROP2(dc, oldRop);
+    if (curve->bAxesOver) DrawAxesOverPlot(graph, dc);
+    curve->nDrawn = set->nPoints;
+    curve->bRecalc = FALSE;
+}
+
+}  // namespace lmc32
