@@ -33,6 +33,7 @@ constexpr char kWrongAck[] = "10.77.1.7";     // "!" for "$"
 constexpr char kMissingAck[] = "10.77.1.8";   // no acknowledgement
 constexpr char kResets[] = "10.77.1.9";       // resets after 1500 bytes of file data
 constexpr char kNoListener[] = "10.77.1.10";  // an address with nothing on port 2010
+constexpr char kOneBlock[] = "10.77.1.11";    // acknowledges a whole file at once
 constexpr char kNobody[] = "10.77.1.200";     // an address nobody has
 
 std::wstring Wide(const std::string& text) { return std::wstring(text.begin(), text.end()); }
@@ -200,6 +201,20 @@ TEST_F(ChannelE2e, ResetShowsOneErrorAndLeavesTheConnectorNotConnected) {
     EXPECT_TRUE(box.text == L"10054 WSAECONNRESET: The virtual circuit was reset by the remote side." ||
                 box.text == L"10101 WSAEDISCON: Graceful shutdown in progress.")
         << std::string(box.text.begin(), box.text.end());
+}
+
+TEST_F(ChannelE2e, BlockLargerThanTheSocketTakesAtOnceGoesOutWhole) {
+    k_TCPConnector connector(Wide(kOneBlock), 0);
+    ASSERT_EQ(connector.Connect(), k_BaseConnector::StateConnected);
+    const std::string data = FileBytes(1000000);
+    const std::string header = FileHeaderCommand("large", ".bin", 4, static_cast<std::uint32_t>(data.size()));
+    EXPECT_EQ(Exchange(connector, header), "WF OK");
+    EXPECT_TRUE(Block(connector, data));
+    connector.Disconnect();
+    EXPECT_TRUE(boxes.Boxes().empty());
+    const std::vector<SimulatedConnection> connections = FinishedConnections(kOneBlock);
+    ASSERT_EQ(connections.size(), 1u);
+    EXPECT_TRUE(connections[0].received == header + "\r" + data) << connections[0].received.size();
 }
 
 TEST_F(ChannelE2e, RefusedConnectionLeavesItsErrorWithoutABox) {
