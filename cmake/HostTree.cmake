@@ -35,6 +35,15 @@ function(zu_host_library_includes name)
     endforeach()
 endfunction()
 
+# Libraries every build of a zu_host_library links with.
+function(zu_host_library_link name)
+    foreach(variant checked fast fuzz)
+        if(TARGET ${name}_${variant})
+            target_link_libraries(${name}_${variant} PUBLIC ${ARGN})
+        endif()
+    endforeach()
+endfunction()
+
 # A GoogleTest program over a checked library, registered with CTest.
 function(zu_host_test name)
     cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
