@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include <cstring>
+
 #include "app/win/text_convert.h"
 #include "channel/socket_error_text.h"
 #include "channel/win/echo_check.h"
@@ -11,7 +13,7 @@ namespace {
 
 constexpr wchar_t kConnectCaption[] = L"TCP::ConnectTo";
 
-std::wstring Widen(const char* text) { return std::wstring(text, text + strlen(text)); }
+std::wstring Widen(const char* text) { return std::wstring(text, text + std::strlen(text)); }
 
 }  // namespace
 
@@ -45,7 +47,7 @@ bool k_TCPConnector::ResolveHost(u_long& address) {
         lastError_ = WSAGetLastError();
         return false;
     }
-    memcpy(&address, entry->h_addr_list[0], sizeof address);
+    std::memcpy(&address, entry->h_addr_list[0], sizeof address);
     return true;
 }
 

@@ -33,6 +33,8 @@ WinsockStream::~WinsockStream() {
 }
 
 StreamResult WinsockStream::Receive(char* into, std::size_t capacity, std::uint32_t waitMs) {
+    // A read of no bytes would look like the end of the stream.
+    if (capacity == 0) return {StreamStatus::Idle};
     SteadyClock clock;
     const std::uint64_t deadline = clock.NowMs() + waitMs;
     const int wanted = static_cast<int>(std::min<std::size_t>(capacity, INT_MAX));
