@@ -18,3 +18,9 @@ zu_fuzz_target(lmc32_fuzz_ticks
 zu_benchmark(lmc32_dsp_bench
     SOURCES dsp/fft_bench.cpp
     LIBS lmc32_core_fast)
+
+# Labels: values, precisions, forms and date formats come from hosts.
+zu_fuzz_target(lmc32_fuzz_label_text
+    SOURCES annotation/fuzz_label_text.cpp
+    LIBS lmc32_core
+    CORPUS ${CMAKE_CURRENT_SOURCE_DIR}/annotation/fuzz_corpus/label_text)
