@@ -3,6 +3,7 @@
 //   chart_demo.exe OUTPUT.BMP
 #include <windows.h>
 
+#include <cmath>
 #include <cstdio>
 #include <vector>
 
@@ -61,6 +62,98 @@ bool WriteBmp(const wchar_t* path, HBITMAP bitmap) {
     return ok;
 }
 
+// Plots of the gallery: their data stay alive until the page is captured.
+std::vector<std::vector<double>> g_data;
+
+int DataSet(std::vector<double> x, std::vector<double> y) {
+    g_data.push_back(std::move(x));
+    g_data.push_back(std::move(y));
+    auto& xs = g_data[g_data.size() - 2];
+    return WGDefineDataSetPtr(nullptr, xs.data(), g_data.back().data(), static_cast<int>(xs.size()));
+}
+
+// A line chart: a sine, and a damped cosine drawn in steps.
+void LineChart(GrDesc* graph) {
+    std::vector<double> x, sine, damped;
+    for (int i = 0; i <= 200; ++i) {
+        x.push_back(i * 0.05);
+        sine.push_back(std::sin(i * 0.05 * 1.3));
+    }
+    std::vector<double> xs;
+    for (int i = 0; i <= 40; ++i) {
+        xs.push_back(i * 0.25);
+        damped.push_back(std::exp(-i * 0.05) * std::cos(i * 0.4));
+    }
+    WGAxes(graph, nullptr, 0, -1.2, 10, 1.2, 0, 0, 0, nullptr, nullptr, nullptr, nullptr);
+    WGSetLineStyle(graph, nullptr, PS_SOLID, 2, 1);
+    WGLinePlot(graph, nullptr, DataSet(x, sine), 0, 0);
+    WGSetLineStyle(graph, nullptr, PS_SOLID, 1, RGB(200, 60, 0));
+    WGLinePlotEx(graph, nullptr, DataSet(xs, damped), 0, 1);
+}
+
+// A scatter chart: three clouds with different markers.
+void ScatterChart(GrDesc* graph) {
+    WGAxes(graph, nullptr, 0, 0, 10, 10, 0, 0, 0, nullptr, nullptr, nullptr, nullptr);
+    const struct {
+        double cx, cy;
+        int marker, fill;
+        COLORREF color;
+    } clouds[] = {{3, 3, 8, 0, RGB(30, 100, 200)}, {7, 4, 2, 0, RGB(220, 60, 40)}, {5, 7.5, 7, 1, RGB(20, 140, 60)}};
+    unsigned seed = 12345;
+    auto next = [&] {
+        seed = seed * 1103515245u + 12345u;
+        return ((seed >> 16) & 0x7FFF) / 32767.0 - 0.5;
+    };
+    for (const auto& c : clouds) {
+        std::vector<double> x, y;
+        for (int i = 0; i < 25; ++i) {
+            x.push_back(c.cx + 3 * next());
+            y.push_back(c.cy + 3 * next());
+        }
+        WGScatterPlot(graph, nullptr, DataSet(x, y), c.marker, static_cast<int>(c.color), 5, c.fill, 0);
+    }
+}
+
+// A line with markers on a logarithmic y axis.
+void LogChart(GrDesc* graph) {
+    WGSetAxesScale(graph, 0, 1);
+    WGAxes(graph, nullptr, 0, 1, 8, 1e4, 0, 0, 0, nullptr, nullptr, nullptr, nullptr);
+    std::vector<double> x, y;
+    for (int i = 0; i <= 8; ++i) {
+        x.push_back(i);
+        y.push_back(1.5 * std::pow(2.8, i));
+    }
+    WGSetLineStyle(graph, nullptr, PS_SOLID, 1, 4);
+    WGLineMarkerPlot(graph, nullptr, DataSet(x, y), 4, 4, 5, 1);
+}
+
+// A filled line and a spline through a few points.
+void FilledAndSpline(GrDesc* graph) {
+    WGAxes(graph, nullptr, 0, 0, 10, 10, 0, 0, 0, nullptr, nullptr, nullptr, nullptr);
+    WGSetLineStyle(graph, nullptr, PS_SOLID, 1, RGB(150, 200, 255));
+    WGLinePlot(graph, nullptr, DataSet({0, 1, 2.5, 4, 5.5, 7, 8.5, 10}, {2, 3, 2.5, 4, 3.5, 5, 4, 4.5}), 1, 0);
+    WGSetLineStyle(graph, nullptr, PS_SOLID, 2, RGB(255, 220, 80));
+    WGLinePlot(graph, nullptr, DataSet({0, 2, 4, 6, 8, 10}, {6, 9, 6.5, 8.5, 6, 9}), 0, 1);
+}
+
+// A million-point noisy line: drawn from at most four points per column.
+void LongLine(GrDesc* graph) {
+    const int n = 1000000;
+    std::vector<double> x(n), y(n);
+    unsigned seed = 99;
+    double v = 0;
+    for (int i = 0; i < n; ++i) {
+        seed = seed * 1103515245u + 12345u;
+        v += (((seed >> 16) & 0x7FFF) / 32767.0 - 0.5) * 0.02;
+        v *= 0.9995;
+        x[i] = i;
+        y[i] = v + 0.3 * std::sin(i * 2e-5);
+    }
+    WGAxes(graph, nullptr, 0, -1, n, 1, 0, 0, 0, nullptr, nullptr, nullptr, nullptr);
+    WGSetLineStyle(graph, nullptr, PS_SOLID, 1, RGB(120, 40, 160));
+    WGLinePlot(graph, nullptr, DataSet(std::move(x), std::move(y)), 0, 0);
+}
+
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
@@ -76,12 +169,23 @@ int wmain(int argc, wchar_t** argv) {
         std::fprintf(stderr, "chart_demo: no page (error %d)\n", WGGetLastError());
         return 1;
     }
+    // Plots for the graphs in order; a graph without one shows its frame.
+    void (*const plots[])(GrDesc*) = {LineChart, ScatterChart, FilledAndSpline, LogChart, nullptr, LongLine};
+    const COLORREF plotBackgrounds[] = {RGB(255, 255, 255), RGB(255, 255, 250), RGB(40, 45, 60), RGB(250, 255, 250),
+                                        0, RGB(255, 255, 255)};
+    int slot = 0;
     for (const GraphSpec& g : kGraphs) {
-        if (!WGCreateGraph(page, nullptr, g.left, g.top, g.right, g.bottom, g.background, g.borderColor,
-                           g.borderWidth)) {
+        GrDesc* graph = WGCreateGraph(page, nullptr, g.left, g.top, g.right, g.bottom, g.background, g.borderColor,
+                                      g.borderWidth);
+        if (!graph) {
             std::fprintf(stderr, "chart_demo: no graph (error %d)\n", WGGetLastError());
             return 1;
         }
+        if (plots[slot]) {
+            WGSetPlotArea(graph, nullptr, 0.14, 0.08, 0.95, 0.88, static_cast<int>(plotBackgrounds[slot]));
+            plots[slot](graph);
+        }
+        ++slot;
     }
     WGUpdatePage(page);
     HBITMAP picture = WGGetPageBitmapHandle(page, 2);
