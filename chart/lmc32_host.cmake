@@ -24,3 +24,7 @@ zu_fuzz_target(lmc32_fuzz_label_text
     SOURCES annotation/fuzz_label_text.cpp
     LIBS lmc32_core
     CORPUS ${CMAKE_CURRENT_SOURCE_DIR}/annotation/fuzz_corpus/label_text)
+
+# Plots: paint-time benchmark of the platform-free part (chart/bench/run-plot-bench).
+zu_benchmark(lmc32_plot_bench SOURCES bench/plot_bench.cpp LIBS lmc32_core_fast)
+target_include_directories(lmc32_plot_bench PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})

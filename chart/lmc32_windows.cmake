@@ -155,6 +155,11 @@ zu_wine_test(lmc32_plots_wintest
     LIBS lmc32_import gdi32 user32)
 target_include_directories(lmc32_plots_wintest PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
 
+# Paint-time benchmark of line plots, run by hand (chart/bench/run-plot-bench).
+add_executable(lmc32_plot_paint_bench bench/plot_paint_bench.cpp)
+target_link_libraries(lmc32_plot_paint_bench PRIVATE lmc32_import gdi32 user32)
+target_link_options(lmc32_plot_paint_bench PRIVATE -municode)
+
 # The demo's host program: links the DLL like any host.
 add_executable(chart_demo ${CMAKE_SOURCE_DIR}/tools/demo-host/chart_demo.cpp)
 target_link_libraries(chart_demo PRIVATE lmc32_import gdi32 user32)
