@@ -302,6 +302,27 @@ TEST_F(Framing, ClearInputTakesWhatHasArrivedButDoesNotWait) {
     EXPECT_EQ(Read().text, "new");
 }
 
+TEST_F(Framing, FixedCountAndNoReplyFormats) {
+    const CommandFormat counted{{'B', "", 3}, {'B', "", 4}};
+    std::size_t sent = 0;
+    EXPECT_TRUE(connector.SendCommand("XYZW", sent, counted));
+    EXPECT_EQ(stream.sent, "XYZ");
+    EXPECT_FALSE(connector.SendCommand("XY", sent, counted));  // fewer bytes than the count
+    stream.Arrive(5, "ab");
+    stream.Arrive(20, "cdEF");
+    char block[8] = {};
+    std::size_t count = 0;
+    EXPECT_EQ(connector.ReceiveReply(block, sizeof block, count, counted), kReplyReceived);
+    EXPECT_EQ(std::string(block, count), "abcd");
+    EXPECT_EQ(connector.Input(), "EF");
+    EXPECT_EQ(Elapsed(), 20u);
+    // A reply part of mode 'N' has nothing to wait for.
+    const CommandFormat silent{{'A', "\r", 0}, {'N', "", 0}};
+    EXPECT_EQ(connector.ReceiveReply(block, sizeof block, count, silent), kReplyReceived);
+    EXPECT_EQ(count, 0u);
+    EXPECT_EQ(Elapsed(), 20u);
+}
+
 TEST_F(Framing, TimeoutsAreKeptUnlessMinusOne) {
     connector.SetTimeouts(-1, 200);
     std::uint32_t first = 0, reply = 0;
