@@ -172,6 +172,23 @@ PlotRange RepairedPlotRange(PlotRange range) {
     return {x.a, y.a, x.b, y.b};
 }
 
+RoundedRange RangeForScaleType(int scaleType, int mode, int32_t pixels, double low, double high, bool horizontal) {
+    if (scaleType != 0) return {low, high, 0, false};
+    return RoundAxis(mode, pixels, low, high, horizontal);
+}
+
+PlotRange WithFixedDirection(const PlotRange& data, bool fixedX, double fixedLow, double fixedHigh) {
+    PlotRange range = data;
+    if (fixedX) {
+        range.xmin = fixedLow;
+        range.xmax = fixedHigh;
+    } else {
+        range.ymin = fixedLow;
+        range.ymax = fixedHigh;
+    }
+    return range;
+}
+
 std::optional<Intercepts> InterceptsAfterRescale(int mode, const PlotRange& r) {
     if (mode < 0 || mode >= 5) return std::nullopt;
     return InterceptsFor(mode, r.xmin, r.ymin, r.xmax, r.ymax);

@@ -87,6 +87,15 @@ std::optional<PlotRange> UnionOfExtents(std::span<const DataExtent> extents);
 // repaired (x: (0, 10) around 0, else 0..2x; y: (y - 1, y + 1)).
 PlotRange RepairedPlotRange(PlotRange range);
 
+// The range of one direction as an axis builder makes it: scale type 0
+// (linear, rounded) goes through RoundAxis; every other scale type keeps
+// the range with a tick step of 0.
+RoundedRange RangeForScaleType(int scaleType, int mode, int32_t pixels, double low, double high, bool horizontal);
+
+// One direction from the data, the other fixed by the host: x when
+// `fixedX`, else y.
+PlotRange WithFixedDirection(const PlotRange& data, bool fixedX, double fixedLow, double fixedHigh);
+
 // The graph intercepts after re-scaling two axes to rounded ranges: modes
 // 0 to 4 as the axes were built; 5 and above (and negative modes) leave
 // the intercepts alone (nullopt).

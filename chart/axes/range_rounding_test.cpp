@@ -176,6 +176,32 @@ TEST(RepairedPlotRange, DegenerateEndsBeforeRounding) {
     EXPECT_EQ(zero.ymax, 10);
 }
 
+TEST(RangeForScaleType, OnlyRoundedLinearScalesAreRounded) {
+    const RoundedRange rounded = RangeForScaleType(0, 0, 300, 0, 87, false);
+    EXPECT_EQ(rounded.high, 90);
+    EXPECT_EQ(rounded.step, 10);
+    for (int scaleType : {1, 2, -1}) {
+        const RoundedRange kept = RangeForScaleType(scaleType, 0, 300, 0, 87, false);
+        EXPECT_EQ(kept.low, 0) << scaleType;
+        EXPECT_EQ(kept.high, 87) << scaleType;
+        EXPECT_EQ(kept.step, 0) << scaleType;
+    }
+}
+
+TEST(WithFixedDirection, TheFixedDirectionIgnoresTheData) {
+    const PlotRange data{3, -2, 7, 9};
+    const PlotRange fixedX = WithFixedDirection(data, true, 0, 100);
+    EXPECT_EQ(fixedX.xmin, 0);
+    EXPECT_EQ(fixedX.xmax, 100);
+    EXPECT_EQ(fixedX.ymin, -2);
+    EXPECT_EQ(fixedX.ymax, 9);
+    const PlotRange fixedY = WithFixedDirection(data, false, 0, 100);
+    EXPECT_EQ(fixedY.xmin, 3);
+    EXPECT_EQ(fixedY.xmax, 7);
+    EXPECT_EQ(fixedY.ymin, 0);
+    EXPECT_EQ(fixedY.ymax, 100);
+}
+
 TEST(InterceptsAfterRescale, ModesAboveFourLeaveTheIntercepts) {
     const PlotRange r{-5, 2, 5, 8};
     const auto zero = InterceptsAfterRescale(0, r);
