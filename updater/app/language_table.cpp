@@ -62,6 +62,13 @@ const LanguageRow kLanguageRows[] = {
     {L"To send", L"Zu senden", nullptr},
     {L"Done", L"Fertig", nullptr},
     {L"Devices", L"Ger\u00E4te", L"Instruments"},
+    {L"Not a ZIP file", L"Keine ZIP-Datei", L"Pas un fichier ZIP"},
+    {L"ZIP file damaged", L"ZIP-Datei besch\u00E4digt", L"Fichier ZIP endommag\u00E9"},
+    {L"ZIP file not supported", L"ZIP-Datei nicht unterst\u00FCtzt", L"Fichier ZIP non pris en charge"},
+    {L"File name outside the package folder", L"Dateiname au\u00DFerhalb des Paketordners",
+     L"Nom de fichier hors du dossier du paquet"},
+    {L"Could not write unpacked file", L"Entpackte Datei konnte nicht geschrieben werden",
+     L"Impossible d'\u00E9crire le fichier d\u00E9compress\u00E9"},
 };
 const std::size_t kLanguageRowCount = sizeof kLanguageRows / sizeof kLanguageRows[0];
 

@@ -301,15 +301,21 @@ ZipError ExtractZip(ZipSource& source, ZipSink& sink) {
 }
 
 const char* ZipErrorText(ZipError error) {
-    switch (error) {
-        case ZipError::None: return "no error";
-        case ZipError::NotAZip: return "not a ZIP file";
-        case ZipError::Damaged: return "damaged ZIP file";
-        case ZipError::Unsupported: return "unsupported ZIP file";
-        case ZipError::UnsafeName: return "file name leaves the folder";
-        case ZipError::WriteFailed: return "file could not be written";
-    }
-    return "unknown error";
+    struct Text {
+        ZipError error;
+        const char* text;
+    };
+    static constexpr Text kTexts[] = {
+        {ZipError::None, "Ok"},
+        {ZipError::NotAZip, "Not a ZIP file"},
+        {ZipError::Damaged, "ZIP file damaged"},
+        {ZipError::Unsupported, "ZIP file not supported"},
+        {ZipError::UnsafeName, "File name outside the package folder"},
+        {ZipError::WriteFailed, "Could not write unpacked file"},
+    };
+    for (const Text& t : kTexts)
+        if (t.error == error) return t.text;
+    return "ZIP file damaged";
 }
 
 }  // namespace zu

@@ -75,6 +75,7 @@ ZipError ExtractZip(ZipSource& source, ZipSink& sink);
 // folder entry) is dropped.
 std::optional<std::string> SafeEntryPath(std::string_view name);
 
+// The English text of an error, a key of the language table.
 const char* ZipErrorText(ZipError error);
 
 }  // namespace zu
