@@ -1,0 +1,31 @@
+// The file the user picks for an update: the open-file dialog's settings
+// per controller and the name rules a firmware file must meet for the
+// selected instrument.
+#pragma once
+
+#include <string>
+
+namespace zu {
+
+// Controller codes as the whole tool uses them.
+enum ControllerCode { ControllerUc1 = 1, ControllerUc2 = 2, ControllerHmi = 3, ControllerUc3 = 4 };
+
+struct UploadDialogSettings {
+    bool Supported = false;
+    const wchar_t* Filter = L"";            // "|"-separated pairs, as written
+    const wchar_t* DefaultExtension = L"";  // without the dot; empty: none
+};
+
+UploadDialogSettings UploadDialogFor(int controller);
+
+struct FileCheckOptions {
+    bool TypeCheck = true;  // off with "/NOTYPECHECK"
+    bool NoCheck = false;   // on with "/NOCHECK"
+};
+
+// Whether the chosen file (its name with extension, no folder) fits the
+// controller and the selected device type (0: none selected). Case is
+// ignored; the HMI package takes any file.
+bool UploadFileAccepted(int controller, int deviceType, const std::wstring& fileName, const FileCheckOptions& options);
+
+}  // namespace zu
