@@ -237,6 +237,20 @@ TEST_F(LinePlots, PerPointColoursFollowTheDataIndexOfEachSegmentsStart) {
     }
 }
 
+TEST_F(LinePlots, PointsBeyondTheColourListTakeTheLineColour) {
+    std::vector<double> x{0, 1, 2, 3}, y{1, 2, 3, 4};
+    const int set = WGDefineDataSetPtr(nullptr, x.data(), y.data(), 2);
+    const int h = WGLinePlot(graph, nullptr, set, 0, 0);
+    const COLORREF colours[] = {RGB(101, 0, 0), RGB(102, 0, 0)};
+    ASSERT_TRUE(WGSetMultiColors(graph, h, TRUE, colours));
+    // The host redefines the data set over more of its arrays.
+    WGFreeDataSet(set, FALSE);
+    ASSERT_EQ(WGDefineDataSetPtr(nullptr, x.data(), y.data(), 4), set);
+    EXPECT_EQ(Figures(), (std::vector<PlotFigure>{Polyline({At(0, 1), At(1, 2)}, RGB(101, 0, 0)),
+                                                  Polyline({At(1, 2), At(2, 3)}, RGB(102, 0, 0)),
+                                                  Polyline({At(2, 3), At(3, 4)}, kPen)}));
+}
+
 struct SplineCase {
     std::vector<int32_t> x, y;
     int32_t pixel;

@@ -80,6 +80,12 @@ std::vector<POINT> Vertices(const std::vector<plots::CachedPoint>& points) {
 
 void DrawMultiColoredLine(GrDesc* graph, HDC dc, const CurveDesc& curve, const data::DataSetDesc& set,
                           const std::vector<plots::CachedPoint>& points) {
+    // The list was made for the data set's size then; points beyond it
+    // (the data set grew since) take the line's own colour.
+    const SIZE_T listed = GlobalSize(curve.pColors) / sizeof(COLORREF);
+    auto colorOf = [&](int32_t index) {
+        return static_cast<SIZE_T>(index) < listed ? WGGetRGBColor(curve.pColors[index]) : curve.Obj.Line.cr;
+    };
     const plots::CachedPoint* previous = nullptr;
     for (const plots::CachedPoint& p : points) {
         if (data::MarkedExcluded(set, p.index)) {
@@ -88,7 +94,7 @@ void DrawMultiColoredLine(GrDesc* graph, HDC dc, const CurveDesc& curve, const d
         }
         if (previous && curve.nStep >= 0 && curve.nStep <= 2) {
             // Each segment in the colour of the point it starts at.
-            const LOGPEN pen = PenOf(curve.Obj.Line, WGGetRGBColor(curve.pColors[previous->index]));
+            const LOGPEN pen = PenOf(curve.Obj.Line, colorOf(previous->index));
             SelectPenIndirect(graph, dc, &pen);
             POINT segment[3] = {{previous->x, previous->y}, {p.x, p.y}, {p.x, p.y}};
             int n = 2;
