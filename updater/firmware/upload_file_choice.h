@@ -5,10 +5,9 @@
 
 #include <string>
 
-namespace zu {
+#include "app/upload_log.h"  // the controller codes
 
-// Controller codes as the whole tool uses them.
-enum ControllerCode { ControllerUc1 = 1, ControllerUc2 = 2, ControllerHmi = 3, ControllerUc3 = 4 };
+namespace zu {
 
 struct UploadDialogSettings {
     bool Supported = false;
