@@ -87,6 +87,7 @@ std::uint32_t k_BaseConnector::ReceiveReply(char* buffer, std::size_t size, std:
                 break;
             }
             case 'B':
+                if (reply.Count == 0) return kReplyReceived;
                 if (inputCount_ < reply.Count) Poll(waitMs);
                 if (inputCount_ >= reply.Count) {
                     received = ReadCount(buffer, size, reply.Count, 0);
