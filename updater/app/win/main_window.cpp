@@ -16,6 +16,7 @@
 #include "discovery/win/exclusion_file.h"
 #include "discovery/win/find_adapter.h"
 #include "discovery/win/network_adapters.h"
+#include "hmi/win/upload_status.h"
 #include "resources/resource_ids.h"
 
 namespace zu {
@@ -258,7 +259,7 @@ void TSDIAppForm::FormCreate() {
     }
     SendMessageW(Control(IDC_PROGRESS), PBM_SETRANGE32, 0, kProgressMaximum);
     SendMessageW(Control(IDC_PROGRESS), PBM_SETPOS, 0, 0);
-    m_ProgressLimit = kProgressMaximum;
+    ProgressLimit() = kProgressMaximum;
 
     // The client area has a fixed size in pixels whatever the dialog units come to.
     RECT frame{0, 0, kClientWidth, kClientHeight};
@@ -608,7 +609,7 @@ void TSDIAppForm::BeginUploadLog(ControllerCode controller) {
     MemoSetText(Control(IDC_MEMO_LOG), L"");
     MemoSetText(Control(IDC_MEMO_PROGRESS), L"");
     SendMessageW(Control(IDC_PROGRESS), PBM_SETPOS, 0, 0);
-    m_ProgressLimit = kProgressMaximum / 2;
+    ProgressLimit() = kProgressMaximum / 2;
     ProcessPendingMessages();
     m_ProtocolTranscript = BeginUploadTranscript(*title, WindowText(m_hWnd), Now());
     m_ProgressTranscript = m_ProtocolTranscript;

@@ -120,7 +120,6 @@ private:
     bool m_FirstShowDone = false;
     bool m_Closing = false;
     BusyState m_Busy;
-    int m_ProgressLimit = 0;
     DeviceList m_DeviceList;  // one entry per item of the device combo box
     ExclusionTable m_Exclusions;
 };
