@@ -16,6 +16,11 @@ namespace {
 
 std::string Narrow(const std::u16string& text) { return {text.begin(), text.end()}; }
 
+// The oracles below are the C library's gmtime and strftime as glibc has
+// them; the Windows runtimes have neither a 64-bit gmtime_r nor all of the
+// conversions, so those tests are native only.
+#if !defined(_WIN32)
+
 // The oracle: glibc's gmtime on a 64-bit time_t, which is time-zone free
 // and counts the proleptic Gregorian calendar over every year used here.
 std::tm Gmtime(int64_t days) {
@@ -44,6 +49,8 @@ TEST(CivilDate, DayNumbersAgreeWithGmtimeFromYear1To9999) {
         EXPECT_EQ(normal->dayOfYear, want.tm_yday) << d;
     }
 }
+
+#endif  // !_WIN32
 
 TEST(CivilDate, NormalizeCarriesLikeMktime) {
     const struct {
@@ -129,6 +136,7 @@ TEST(DateText, FormatCodesAndTheBound) {
     EXPECT_EQ(DateText(0, style), std::u16string(28, u'A'));
 }
 
+#if !defined(_WIN32)
 // The C locale's strftime, as glibc writes it without time zone: the
 // oracle for every conversion of the subset.
 TEST(FormatCalendar, AgreesWithTheCLocalesStrftime) {
@@ -150,6 +158,8 @@ TEST(FormatCalendar, AgreesWithTheCLocalesStrftime) {
         }
     }
 }
+
+#endif  // !_WIN32
 
 TEST(FormatCalendar, UnknownConversionsAreWrittenAsTheyStand) {
     CalendarRecord r;  // Monday, 5 January 2026

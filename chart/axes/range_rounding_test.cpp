@@ -95,8 +95,12 @@ TEST(RoundAxis, UnusableRangesAreLeftAsTheyAre) {
         const RoundedRange r = RoundAxis(0, 300, c.low, c.high, kVertical);
         EXPECT_FALSE(r.rounded) << c.low << ", " << c.high;
         EXPECT_EQ(r.step, 0);
-        if (!std::isnan(c.low)) EXPECT_EQ(r.low, c.low);
-        if (!std::isnan(c.high)) EXPECT_EQ(r.high, c.high);
+        if (!std::isnan(c.low)) {
+            EXPECT_EQ(r.low, c.low);
+        }
+        if (!std::isnan(c.high)) {
+            EXPECT_EQ(r.high, c.high);
+        }
     }
 }
 
