@@ -116,9 +116,12 @@ zu_wine_test(lmc32_axes_dsp_wintest
     SOURCES
         tests/axes_test.cpp
         tests/fft_test.cpp
+        tests/axes_child_test.cpp
+        tests/child_host.cpp
         tests/emf_shapes.cpp
         tests/message_box_answerer.cpp
     LIBS lmc32_import gdi32 user32)
+add_dependencies(lmc32_axes_dsp_wintest lmc32_error_child)
 
 # The axis pieces plots build on, inside the library.
 zu_wine_test(lmc32_axes_inner_wintest

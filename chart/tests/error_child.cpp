@@ -82,6 +82,21 @@ int main(int argc, char** argv) {
         PgDesc* page = PageWith(nullptr);
         if (!page || !WGCreateGraph(page, nullptr, 0.0, 0.0, 1.0, 1.0, 15, -1, 0)) return 5;
         WGClosePage(page);
+    } else if (scenario == "bad-graph-conversion") {
+        WGInit(GetModuleHandleW(nullptr), nullptr);
+        static int notAGraph[200] = {};
+        int x = 0, y = 0;
+        WGDevicePixelsToLogicalUnits(reinterpret_cast<GrDesc*>(notAGraph), 1, 1, &x, &y);
+    } else if (scenario == "axis-without-plot-area" || scenario == "equal-scale-ends") {
+        WGInit(GetModuleHandleW(nullptr), nullptr);
+        PgDesc* page = PageWith(nullptr);
+        GrDesc* graph = page ? WGCreateGraph(page, nullptr, 0.0, 0.0, 1.0, 1.0, 15, -1, 0) : nullptr;
+        if (!graph) return 5;
+        if (scenario == "axis-without-plot-area") {
+            WGDrawXAxis(graph, nullptr, 1, 0, 0);
+        } else {
+            WGScalePlotArea(graph, 1, 0, 1, 5);
+        }
     } else {
         return 4;
     }
