@@ -76,6 +76,8 @@ target_sources(lmc32_impl PRIVATE
     plots/win/curve_attributes.cpp
     plots/win/nearest_point.cpp
 )
+# Number formats.
+target_sources(lmc32_impl PRIVATE annotation/win/number_exports.cpp)
 target_link_libraries(lmc32_impl PUBLIC lmc32_core gdi32 user32)
 
 add_library(lmc32 SHARED frame/win/dll_main.cpp frame/win/descriptor_layout.cpp resources/lmc32.rc ${LMC32_DEF})
@@ -157,6 +159,9 @@ zu_wine_test(lmc32_plots_wintest
     SOURCES tests/line_plots_test.cpp tests/line_pixels_test.cpp tests/emf_plot_records.cpp tests/message_box_answerer.cpp
     LIBS lmc32_import gdi32 user32)
 target_include_directories(lmc32_plots_wintest PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
+
+# Number formats through the DLL.
+zu_wine_test(lmc32_number_text_wintest SOURCES tests/number_text_test.cpp LIBS lmc32_import)
 
 # Paint-time benchmark of line plots, run by hand (chart/bench/run-plot-bench).
 add_executable(lmc32_plot_paint_bench bench/plot_paint_bench.cpp)

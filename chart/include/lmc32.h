@@ -403,37 +403,6 @@ BOOL       WINAPI WGPhysicalUnitsToNormalizedUnits(GrDesc *graph, int xAxis, int
 BOOL       WINAPI WGGetMousePos(GrDesc *graph, int xAxis, int yAxis, double *px, double *py);
 BOOL       WINAPI WGGetMousePosNorm(GrDesc *graph, double *nx, double *ny);
 
-/* Axes: made while a graph is built, changed afterwards. The change
- * functions with a redraw flag repaint the graph when it is set. */
-BOOL       WINAPI WGAxes(GrDesc *graph, HDC dc, double xmin, double ymin, double xmax, double ymax, int xRounding,
-                         int yRounding, int interceptMode, int *xAxis, int *yAxis, int *xLabels, int *yLabels);
-int        WINAPI WGDrawXAxis(GrDesc *graph, HDC dc, double tickStep, int minorTicks, int placement);
-int        WINAPI WGDrawYAxis(GrDesc *graph, HDC dc, double tickStep, int minorTicks, int placement);
-void       WINAPI WGDrawGrid(GrDesc *graph, int axis, int which);
-BOOL       WINAPI WGChangeAxisRange(GrDesc *graph, int axis, double a, double b, BOOL redraw);
-BOOL       WINAPI WGChangeAxisScale(GrDesc *graph, int axis, int type, BOOL redraw);
-BOOL       WINAPI WGChangeAxisTicks(GrDesc *graph, int axis, double step, int minorTicks, int placement);
-BOOL       WINAPI WGChangeAxisIntercept(GrDesc *graph, int axis, double value, BOOL redraw);
-BOOL       WINAPI WGChangeLabelsIntercept(GrDesc *graph, int axis, double value, BOOL redraw);
-BOOL       WINAPI WGSetAxisIntercepts(GrDesc *graph, HDC dc, int axis, double position, double origin);
-BOOL       WINAPI WGGetAxisIntercepts(GrDesc *graph, int axis, double *position, double *origin);
-BOOL       WINAPI WGGetAxisRange(GrDesc *graph, int axis, double *low, double *high, double *position);
-BOOL       WINAPI WGGetAxisPhysicalScale(GrDesc *graph, int axis, double *x1, double *y1, double *x2, double *y2);
-int        WINAPI WGGetAxisScale(GrDesc *graph, int axis);
-int        WINAPI WGGetAxisDir(GrDesc *graph, int axis);
-BOOL       WINAPI WGGetAxisTicks(GrDesc *graph, int axis, double *step, int *minorTicks, int *placement);
-BOOL       WINAPI WGChangeGrid(GrDesc *graph, int axis, int which, int style, int width, int color);
-BOOL       WINAPI WGToggleGrid(GrDesc *graph, int axis, int which, BOOL on);
-BOOL       WINAPI WGGetGrid(GrDesc *graph, int axis, BOOL *major, BOOL *minor, LineDesc **majorPen,
-                            LineDesc **minorPen);
-void       WINAPI WGToggleGridsOrder(int order);
-void       WINAPI WGSetTickSize(PgDesc *page, int major, int minor);
-void       WINAPI WGGetTickSize(PgDesc *page, int *major, int *minor);
-void       WINAPI WGSetGraphTickSize(GrDesc *graph, int major, int minor);
-void       WINAPI WGGetGraphTickSize(GrDesc *graph, int *major, int *minor);
-void       WINAPI WGSaveAxesState(GrDesc *graph);
-void       WINAPI WGRestoreAxesState(GrDesc *graph);
-
 /* Data sets: handles 1..1799. Blocks handed over become the library's;
  * arrays handed over as pointers stay the host's. */
 int        WINAPI DefineAnyDataSet(LPCWSTR name, HGLOBAL hX, HGLOBAL hY, int points, int dim, double *pX, double *pY);
@@ -505,6 +474,15 @@ BOOL       WINAPI WGFFTMagnitude(double *re, double *im, int n, int k, double *m
 BOOL       WINAPI WGFFTPhase(double *re, double *im, int k, double *phase);
 BOOL       WINAPI WGFFTFrequency(int n, double rate, int k, double *frequency);
 BOOL       WINAPI WGPowerSpectrum(double *re, double *im, int n, double interval);
+
+/* Number formats. ftoa writes a value into one process-wide buffer that
+ * the next call overwrites: forms 0 and 2 fixed with `precision` decimals,
+ * 1 with the exponent after "x10", 5 with "e", 6 with `precision`
+ * significant digits; 0 is "0", a bad value "*." and asterisks; precision
+ * is clamped to 0..20 and digits are rounded half away from zero. GetPrec
+ * gives the digits after the point (0..5) that show a value exactly. */
+LPCWSTR    WINAPI ftoa(double value, int precision, int form);
+int        WINAPI GetPrec(double value);
 
 /* Line, scatter and marker plots (curve objects). Plot types: 3 line,
  * 4 line with markers, 5 scatter. Marker types 0..13. */
