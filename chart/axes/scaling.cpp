@@ -51,6 +51,14 @@ int32_t TruncateToLogical(double position) { return ClampToLogical(std::trunc(po
 
 int32_t RoundToLogical(double position) { return ClampToLogical(std::round(position)); }
 
+int32_t OffsetLogical(int64_t position, int64_t offset) {
+    // Far beyond the 32-bit range either operand is as good as ±2^61, and
+    // then the sum cannot overflow.
+    constexpr int64_t kFar = int64_t{1} << 61;
+    const int64_t sum = std::clamp(position, -kFar, kFar) + std::clamp(offset, -kFar, kFar);
+    return static_cast<int32_t>(std::clamp<int64_t>(sum, kLogicalMin, kLogicalMax));
+}
+
 Range ScaleLog(double a, double b) {
     double lo = std::min(a, b), hi = std::max(a, b);
     if (!std::isfinite(lo) || !std::isfinite(hi) || hi <= 0) return {0.0, 0.0};

@@ -21,6 +21,10 @@ int32_t RoundToLogical(double position);
 // 10^exponent, exact for whole exponents where the result is exact.
 double PowerOfTen(double exponent);
 
+// position + offset, clamped like any other logical position: GDI
+// coordinates built from host-given sizes never wrap.
+int32_t OffsetLogical(int64_t position, int64_t offset);
+
 struct Range {
     double a;
     double b;

@@ -27,6 +27,15 @@ TEST(Scaling, LogicalIntegersAreClampedAndNeverConvertedOutOfRange) {
     }
 }
 
+TEST(Scaling, OffsetsNeverWrap) {
+    EXPECT_EQ(OffsetLogical(100, 13), 113);
+    EXPECT_EQ(OffsetLogical(kLogicalMax, 13), kLogicalMax);
+    EXPECT_EQ(OffsetLogical(kLogicalMin, -65), kLogicalMin);
+    EXPECT_EQ(OffsetLogical(0, int64_t{2147483647} * 2147483647), kLogicalMax);
+    EXPECT_EQ(OffsetLogical(INT64_MAX, INT64_MAX), kLogicalMax);
+    EXPECT_EQ(OffsetLogical(INT64_MIN, -5), kLogicalMin);
+}
+
 TEST(Scaling, DecadeExpansion) {
     const struct {
         double a, b, wantA, wantB;

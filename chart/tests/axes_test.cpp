@@ -435,6 +435,19 @@ TEST_F(Axes, TinyTickStepsStillDrawAFewTicks) {
     EXPECT_EQ(step, 10.0 / 6);  // the step an over-dense axis falls back to
 }
 
+TEST_F(Axes, HugeTickSizesAreClampedNotWrapped) {
+    MakeAxes(0, 0, 10, 8);
+    WGSetGraphTickSize(graph, 0x7fffffff, -5);
+    int major = 0, minor = 0;
+    WGGetGraphTickSize(graph, &major, &minor);
+    EXPECT_EQ(major, 0x7fffffff);
+    WGUpdatePage(page);
+    PageShapes();
+    const auto* x = reinterpret_cast<const AxisDesc*>(GetObjDesc(graph, hX, nullptr));
+    EXPECT_EQ(x->Obj.rcObj.top, B);
+    EXPECT_EQ(x->Obj.rcObj.bottom, 2147483647);
+}
+
 TEST_F(Axes, PlotAreaOfZeroWidthPaintsNoPlotBackground) {
     ASSERT_TRUE(WGSetPlotArea(graph, nullptr, 0.5, 0.1, 0.5, 0.9, static_cast<int>(kPlotColor)));
     WGUpdatePage(page);

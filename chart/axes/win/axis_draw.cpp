@@ -75,18 +75,21 @@ public:
         // Tick lengths: pixels of the graph's tick sizes in logical units.
         const LONG logical = horizontal ? graph_->cyLog : graph_->cxLog;
         const LONG pixels = horizontal ? graph_->cyPix : graph_->cxPix;
-        const int32_t perPixel = pixels ? logical / pixels : 0;
-        int32_t major = graph_->nMajorTick * perPixel, minor = graph_->nMinorTick * perPixel;
-        if (axis_.Obj.Line.nPixWidth <= 1) major += pixelAcross, minor += pixelAcross;
+        const int64_t perPixel = pixels ? logical / pixels : 0;
+        int32_t major = OffsetLogical(int64_t{graph_->nMajorTick} * perPixel, 0);
+        int32_t minor = OffsetLogical(int64_t{graph_->nMinorTick} * perPixel, 0);
+        if (axis_.Obj.Line.nPixWidth <= 1) major = OffsetLogical(major, pixelAcross), minor = OffsetLogical(minor, pixelAcross);
         const TickSpan majorSpan = TickSpanOf(axis_, major), minorSpan = TickSpanOf(axis_, minor);
 
         const int32_t at = PositionAcross(*graph_, axis_);
         const int32_t start = RoundToLogical(ticks.scale.from), end = RoundToLogical(ticks.scale.to);
         RECT& box = axis_.Obj.rcObj;
+        const int32_t before = OffsetLogical(at, -int64_t{majorSpan.before});
+        const int32_t after = OffsetLogical(at, majorSpan.after);
         if (horizontal) {
-            box = {std::min(start, end), at - majorSpan.before, std::max(start, end), at + majorSpan.after};
+            box = {std::min(start, end), before, std::max(start, end), after};
         } else {
-            box = {at - majorSpan.before, std::min(start, end), at + majorSpan.after, std::max(start, end)};
+            box = {before, std::min(start, end), after, std::max(start, end)};
         }
 
         if (graph_->bBuilding || !axis_.bDrawn) return;
@@ -118,7 +121,7 @@ public:
         Line(horizontal, at, start, end, true);
         for (const Tick& tick : layout.ticks) {
             const TickSpan& span = tick.major ? majorSpan : minorSpan;
-            Line(horizontal, tick.at, at - span.before, at + span.after);
+            Line(horizontal, tick.at, OffsetLogical(at, -int64_t{span.before}), OffsetLogical(at, span.after));
         }
         SetROP2(dc_, oldRop);
         SelectObject(dc_, oldPen);

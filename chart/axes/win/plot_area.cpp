@@ -1,5 +1,6 @@
 // The graph mapping, the plot area with its background, the graph's scale
 // and clipping to the plot.
+#include <algorithm>
 #include <cmath>
 
 #include "../../frame/win/page_store.h"
@@ -36,8 +37,8 @@ void FillBand(HDC dc, LONG left, LONG top, LONG right, LONG bottom, COLORREF col
 // A frame standing out of the page: light top and left edges, shaded
 // bottom and right edges, `depth` pixels wide.
 void RaisedFrame(HDC dc, const GrDesc& graph, COLORREF color) {
-    const LONG dx = graph.nRaised * std::max<LONG>(graph.cxPixel, 1);
-    const LONG dy = graph.nRaised * std::max<LONG>(graph.cyPixel, 1);
+    const LONG dx = OffsetLogical(int64_t{graph.nRaised} * std::max<LONG>(graph.cxPixel, 1), 0);
+    const LONG dy = OffsetLogical(int64_t{graph.nRaised} * std::max<LONG>(graph.cyPixel, 1), 0);
     const COLORREF light = CreateLighterColor(color), shade = WGCreateShadeColor(color);
     FillBand(dc, 0, 0, graph.cxLog, dy, light);
     FillBand(dc, 0, 0, dx, graph.cyLog, light);
@@ -78,7 +79,8 @@ void PaintPlotBackground(HDC dc, GrDesc* graph) {
     HBRUSH brush = SelectSolidBrush(graph, dc, color);
     int right = graph->rcPlot.right, bottom = graph->rcPlot.bottom;
     if (!graph->hMetaDC) WGExactPixel(dc, &right, &bottom);
-    Rectangle(dc, graph->rcPlot.left, graph->rcPlot.top, right + graph->cxPixel, bottom + graph->cyPixel);
+    Rectangle(dc, graph->rcPlot.left, graph->rcPlot.top, OffsetLogical(right, graph->cxPixel),
+              OffsetLogical(bottom, graph->cyPixel));
     SelectObject(dc, oldPen);
     // A metafile records the brush by handle: it is released once the
     // recording no longer selects it.
@@ -130,8 +132,8 @@ BOOL WINAPI WGSetPlotArea(GrDesc* graph, HDC dc, double left, double top, double
         if (graph->bBuilding) {
             int pixelX = 0, pixelY = 0;
             GetAbsPix(graph, &pixelX, &pixelY);
-            graph->Border.nWidthX = graph->Border.nPixWidth * pixelX;
-            graph->Border.nWidthY = graph->Border.nPixWidth * pixelX;
+            graph->Border.nWidthX = OffsetLogical(int64_t{graph->Border.nPixWidth} * pixelX, 0);
+            graph->Border.nWidthY = graph->Border.nWidthX;
         }
     }
     if (graph->bBuilding || !dc) return TRUE;
@@ -180,7 +182,7 @@ void WINAPI ClipPlot(GrDesc* graph, HDC dc) {
     int pixelX = 0, pixelY = 0;
     GetAbsPix(graph, &pixelX, &pixelY);
     const RECT& plot = graph->rcPlot;
-    ResetClip(dc, {plot.left, plot.top, plot.right + pixelX, plot.bottom + pixelY});
+    ResetClip(dc, {plot.left, plot.top, OffsetLogical(plot.right, pixelX), OffsetLogical(plot.bottom, pixelY)});
 }
 
 void WINAPI UnclipPlot(GrDesc* graph, HDC dc) {
