@@ -56,38 +56,41 @@ if(ZU_WINE_TESTS)
     set_tests_properties(win${ZU_WIN_BITS}.zuupdate_gui_test PROPERTIES LABELS "wine;netns" TIMEOUT 600)
 endif()
 
-# The network scan against simulated instruments (tools/instrument-sim) in a
-# private network (tools/netlab); the simulator comes from the native tree.
-add_executable(zuupdate_scan_e2e_test tests/gui/zuupdate_scan_e2e_test.cpp)
-target_link_libraries(zuupdate_scan_e2e_test PRIVATE gui_driver updater_win iphlpapi ws2_32 advapi32 gtest_main)
-target_include_directories(zuupdate_scan_e2e_test PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
-add_dependencies(zuupdate_scan_e2e_test ZuUpdate)
+# Tests against simulated instruments (tools/instrument-sim) in a private
+# network (tools/netlab), each with its own Wine session there; the simulator
+# comes from the native tree. They need root for the namespaces and report
+# 77 (skipped) without it or without the simulator.
 set(ZU_INSTRUMENT_SIM ${CMAKE_SOURCE_DIR}/build/host/tools/instrument-sim/instrument-sim
-    CACHE FILEPATH "instrument-sim of the native tree, for the scan test")
-if(ZU_WINE_TESTS)
-    add_test(NAME win${ZU_WIN_BITS}.zuupdate_scan_e2e_test
-        COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/tests/gui/run-scan-e2e ${CMAKE_SOURCE_DIR}/tools/netlab/netlab
-            ${ZU_INSTRUMENT_SIM} win${ZU_WIN_BITS} $<TARGET_FILE:zuupdate_scan_e2e_test>)
-    # Needs root for the namespaces and the native tree's simulator; reports
-    # 77 without them.
-    set_tests_properties(win${ZU_WIN_BITS}.zuupdate_scan_e2e_test PROPERTIES
-        LABELS "wine;netns" TIMEOUT 300 SKIP_RETURN_CODE 77)
-endif()
+    CACHE FILEPATH "instrument-sim of the native tree, for the private-network tests")
+#   zu_netlab_test(NAME SOURCES ... LIBS ... RUNNER script [RUNNER_ARGS ...])
+function(zu_netlab_test name)
+    cmake_parse_arguments(T "" "RUNNER" "SOURCES;LIBS;RUNNER_ARGS" ${ARGN})
+    add_executable(${name} ${T_SOURCES})
+    target_include_directories(${name} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_SOURCE_DIR})
+    target_link_libraries(${name} PRIVATE ${T_LIBS} gui_driver gtest_main)
+    add_dependencies(${name} ZuUpdate)
+    if(ZU_WINE_TESTS)
+        add_test(NAME win${ZU_WIN_BITS}.${name}
+            COMMAND ${T_RUNNER} ${CMAKE_SOURCE_DIR}/tools/netlab/netlab ${ZU_INSTRUMENT_SIM} win${ZU_WIN_BITS}
+                $<TARGET_FILE:${name}> ${T_RUNNER_ARGS})
+        set_tests_properties(win${ZU_WIN_BITS}.${name} PROPERTIES
+            LABELS "wine;netns" TIMEOUT 300 SKIP_RETURN_CODE 77)
+    endif()
+endfunction()
+set(ZU_NETLAB_RUNNER ${CMAKE_CURRENT_SOURCE_DIR}/tests/gui/run-scan-e2e)
+
+# The network scan: two PC adapters, seven instruments.
+zu_netlab_test(zuupdate_scan_e2e_test
+    SOURCES tests/gui/zuupdate_scan_e2e_test.cpp
+    LIBS updater_win iphlpapi ws2_32 advapi32
+    RUNNER ${ZU_NETLAB_RUNNER})
 
 # The automatic search and the warnings of a search, against an instrument
 # switched on late and one with malformed replies.
-add_executable(zuupdate_late_instrument_test tests/gui/zuupdate_late_instrument_test.cpp)
-target_link_libraries(zuupdate_late_instrument_test PRIVATE gui_driver gtest_main)
-target_include_directories(zuupdate_late_instrument_test PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
-add_dependencies(zuupdate_late_instrument_test ZuUpdate)
-if(ZU_WINE_TESTS)
-    add_test(NAME win${ZU_WIN_BITS}.zuupdate_late_instrument_test
-        COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/tests/gui/run-scan-e2e ${CMAKE_SOURCE_DIR}/tools/netlab/netlab
-            ${ZU_INSTRUMENT_SIM} win${ZU_WIN_BITS} $<TARGET_FILE:zuupdate_late_instrument_test>
-            ${CMAKE_CURRENT_SOURCE_DIR}/tests/gui/late-instruments 2)
-    set_tests_properties(win${ZU_WIN_BITS}.zuupdate_late_instrument_test PROPERTIES
-        LABELS "wine;netns" TIMEOUT 300 SKIP_RETURN_CODE 77)
-endif()
+zu_netlab_test(zuupdate_late_instrument_test
+    SOURCES tests/gui/zuupdate_late_instrument_test.cpp
+    RUNNER ${ZU_NETLAB_RUNNER}
+    RUNNER_ARGS ${CMAKE_CURRENT_SOURCE_DIR}/tests/gui/late-instruments 2)
 
 # The instrument command channel over Winsock, and its test against
 # simulated instruments in a private network (tools/netlab), as the scan's.
@@ -97,19 +100,20 @@ target_sources(updater_win PRIVATE
     channel/win/tcp_connector.cpp
     channel/win/winsock_stream.cpp
 )
-add_executable(channel_e2e_test
-    tests/channel_e2e/tcp_connector_e2e_test.cpp
-    tests/channel_e2e/simulator_log.cpp
-    ${CMAKE_SOURCE_DIR}/chart/tests/message_box_answerer.cpp)
-target_include_directories(channel_e2e_test PRIVATE ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_SOURCE_DIR})
-target_link_libraries(channel_e2e_test PRIVATE updater_win gui_driver gtest_main)
-if(ZU_WINE_TESTS)
-    add_test(NAME win${ZU_WIN_BITS}.channel_e2e_test
-        COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/tests/channel_e2e/run-channel-e2e ${CMAKE_SOURCE_DIR}/tools/netlab/netlab
-            ${ZU_INSTRUMENT_SIM} win${ZU_WIN_BITS} $<TARGET_FILE:channel_e2e_test>)
-    set_tests_properties(win${ZU_WIN_BITS}.channel_e2e_test PROPERTIES
-        LABELS "wine;netns" TIMEOUT 300 SKIP_RETURN_CODE 77)
-endif()
+zu_netlab_test(channel_e2e_test
+    SOURCES
+        tests/channel_e2e/tcp_connector_e2e_test.cpp
+        tests/channel_e2e/simulator_log.cpp
+        ${CMAKE_SOURCE_DIR}/chart/tests/message_box_answerer.cpp
+    LIBS updater_win
+    RUNNER ${CMAKE_CURRENT_SOURCE_DIR}/tests/channel_e2e/run-channel-e2e)
+
+# HMI packages sent to simulated instruments, one fault each.
+zu_netlab_test(hmi_upload_e2e_test
+    SOURCES tests/hmi_e2e/hmi_upload_e2e_test.cpp tests/channel_e2e/simulator_log.cpp
+    LIBS updater_win
+    RUNNER ${ZU_NETLAB_RUNNER}
+    RUNNER_ARGS ${CMAKE_CURRENT_SOURCE_DIR}/tests/hmi_e2e/hmi-instruments 8)
 # Block throughput of the channel; run by hand through
 # updater/bench/run-channel-bench (not a test).
 add_executable(channel_block_bench bench/channel_block_bench.cpp)

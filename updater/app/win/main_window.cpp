@@ -17,6 +17,10 @@
 #include "discovery/win/find_adapter.h"
 #include "discovery/win/network_adapters.h"
 #include "hmi/win/upload_status.h"
+#include "hmi/win/hmi_upload.h"
+#include "channel/device_commands.h"
+#include "channel/win/tcp_connector.h"
+#include "firmware/upload_file_choice.h"
 #include "resources/resource_ids.h"
 
 namespace zu {
@@ -202,6 +206,7 @@ void TSDIAppForm::OnCommand(int id, int code) {
     switch (id) {
         case IDC_SCAN: ScanNetwork(); break;
         case IDC_CANCEL: m_pButtonCancelClick(); break;
+        case IDC_UPDATE_HMI: m_pUpdateHMIClick(); break;
         case IDC_SAVE_LOG:
         case IDM_SAVE_PROTOCOL: m_SaveProtocolClick(); break;
         case IDC_LANGUAGE:
@@ -547,6 +552,101 @@ void TSDIAppForm::SelectLanguage(LanguageId language) {
 }
 
 void TSDIAppForm::m_pButtonCancelClick() { m_CancelRequest = true; }
+
+int TSDIAppForm::SelectUploadFile(int controller) {
+    m_SelectedUploadFile.clear();
+    const UploadDialogSettings settings = UploadDialogFor(controller);
+    if (!settings.Supported) return 2;
+    const FileCheckOptions options{m_Options.TypeCheck, m_Options.NoCheck};
+    for (;;) {
+        const std::wstring path = AskOpenFileName(m_hWnd, m_ProgramFolder, settings.Filter, settings.DefaultExtension);
+        if (path.empty()) return 2;
+        const std::wstring name = path.substr(path.find_last_of(L"\\/") + 1);
+        if (UploadFileAccepted(controller, SelectedDeviceType(), name, options)) {
+            m_SelectedUploadFile = path;
+            return 1;
+        }
+        if (MessageBoxW(m_hWnd, L"Not a valid firmware file\nRetry file select?", L"TNZu Upload",
+                        MB_YESNO | MB_TOPMOST) != IDYES) {
+            return 2;
+        }
+    }
+}
+
+void TSDIAppForm::m_pUpdateHMIClick() {
+    if (!BeginOperation()) return;
+    // A cancel request left from before belongs to no upload.
+    m_CancelRequest = false;
+    ShowPage(0);
+    MemoSetText(Control(IDC_MEMO_PROGRESS), L"");
+    MemoSetText(Control(IDC_MEMO_LOG), L"");
+    m_ProtocolTranscript.clear();
+    m_ProgressTranscript.clear();
+    SendMessageW(Control(IDC_PROGRESS), PBM_SETPOS, 0, 0);
+    ProgressLimit() = kProgressMaximum;
+    ProcessPendingMessages();
+
+    const std::string address = SelectedDeviceAddress(m_DeviceList);
+    if (address.empty()) {
+        WriteProtocol(Translate(L"URL/IP address for device not available!") + kLineSeparator +
+                          Translate(L"Please scan device"),
+                      true, true);
+        EndOperation();
+        return;
+    }
+    static const UploadLogTitle kHmiTitle{L"-------- Upload_HMI ------------------------------------", 56};
+    m_ProtocolTranscript = BeginUploadTranscript(kHmiTitle, WindowText(m_hWnd), Now());
+    m_ProgressTranscript = m_ProtocolTranscript;
+    MemoSetText(Control(IDC_MEMO_LOG), m_ProtocolTranscript);
+    MemoSetText(Control(IDC_MEMO_PROGRESS), m_ProgressTranscript);
+    WriteProtocol(Translate(L"HMI upload begin"), true, true);
+    WriteProgress(Translate(L"HMI upload begin"), true, true);
+
+    const std::wstring wideAddress = FromSystemCodePage(address);
+    {
+        k_TCPConnector connection(wideAddress, 2010);
+        if (connection.Connect() == k_BaseConnector::StateConnected) {
+            WriteProtocol(Translate(L"Device connected") + L": " + wideAddress, true, true);
+            char reply[kReplyBufferSize] = {};
+            if (connection.Exchange(kReadTypeCommand, reply, sizeof reply, 0, false, kDeviceCommandFormat) == 0) {
+                WriteProtocol(Translate(L"Send") + L" R TP: " + FromSystemCodePage(reply), true, true);
+            }
+            if (SelectUploadFile(ControllerHmi) == 1) {
+                HmiUploadHooks hooks;
+                hooks.WriteLog = [this](const std::wstring& line) { WriteProtocol(line, true, true); };
+                hooks.WriteProgress = [this](const std::wstring& line) { WriteProgress(line, true, true); };
+                hooks.ReplaceProgress = [this](const std::wstring& line) { ReplaceProgressLine(line, true); };
+                hooks.SetProgressBar = [this](int percent) {
+                    SendMessageW(Control(IDC_PROGRESS), PBM_SETPOS, static_cast<WPARAM>(percent), 0);
+                };
+                hooks.EnableCancel = [this] { EnableWindow(Control(IDC_CANCEL), TRUE); };
+                hooks.Pump = [] { ProcessPendingMessages(); };
+                hooks.TakeCancelRequest = [this] {
+                    const bool requested = m_CancelRequest;
+                    m_CancelRequest = false;
+                    return requested;
+                };
+                hooks.Translate = [this](const std::wstring& key) { return Translate(key); };
+                hooks.DeviceType = SelectedDeviceType();
+                hooks.BlockSize = static_cast<std::size_t>(m_Settings.SendBufferSize);
+                HmiUploadTotals totals;
+                UploadHmiPackage(connection, m_SelectedUploadFile, hooks, totals);
+            }
+        } else {
+            WriteProtocol(Translate(L"Device not connected") + L": " + wideAddress, true, true);
+            m_ProgressTranscript = m_ProtocolTranscript;
+        }
+        connection.Disconnect();
+    }
+    WriteProtocol(Translate(L"HMI upload end"), true, true);
+    WriteProgress(Translate(L"HMI upload end"), true, true);
+    CloseUploadTranscript(m_ProtocolTranscript);
+    CloseUploadTranscript(m_ProgressTranscript);
+    MemoSetText(Control(IDC_MEMO_LOG), m_ProtocolTranscript);
+    MemoSetText(Control(IDC_MEMO_PROGRESS), m_ProgressTranscript);
+    m_CancelRequest = false;
+    EndOperation();
+}
 
 void TSDIAppForm::m_pComboBoxIPListChange() {
     const LRESULT selected = SendMessageW(Control(IDC_DEVICE_LIST), CB_GETCURSEL, 0, 0);

@@ -83,6 +83,9 @@ private:
     void m_pBoxAutoSearchClick();
     void m_pAdapterselectClick();
     void m_pButtonCancelClick();
+    void m_pUpdateHMIClick();
+    // 1 when a file the controller takes was chosen (SelectedUploadFile), 2 otherwise.
+    int SelectUploadFile(int controller);
     void m_SaveProtocolClick();
     void m_pComboBoxIPListChange();
     void m_pLabelLanguageClick();
@@ -116,6 +119,7 @@ private:
     UINT m_BroadcastMessageId = 0;
     std::wstring m_ProtocolTranscript;
     std::wstring m_ProgressTranscript;
+    std::wstring m_SelectedUploadFile;
     bool m_CancelRequest = false;
     bool m_FirstShowDone = false;
     bool m_Closing = false;

@@ -74,4 +74,26 @@ std::wstring AskSaveFileName(HWND owner, const std::wstring& initialFolder, cons
     return file.data();
 }
 
+std::wstring AskOpenFileName(HWND owner, const std::wstring& initialFolder, const std::wstring& pipeFilter,
+                             const wchar_t* defaultExtension) {
+    std::wstring filter = pipeFilter;
+    for (wchar_t& c : filter)
+        if (c == L'|') c = L'\0';
+    filter.push_back(L'\0');
+    std::vector<wchar_t> file(32768, L'\0');
+    OPENFILENAMEW dialog{};
+    dialog.lStructSize = sizeof dialog;
+    dialog.hwndOwner = owner;
+    dialog.lpstrFilter = filter.c_str();
+    dialog.nFilterIndex = 1;
+    dialog.lpstrFile = file.data();
+    dialog.nMaxFile = static_cast<DWORD>(file.size());
+    dialog.lpstrInitialDir = initialFolder.c_str();
+    dialog.lpstrDefExt = defaultExtension && *defaultExtension ? defaultExtension : nullptr;
+    dialog.Flags = OFN_EXPLORER | OFN_OVERWRITEPROMPT | OFN_HIDEREADONLY | OFN_FILEMUSTEXIST | OFN_ENABLESIZING |
+                   OFN_NOCHANGEDIR;
+    if (!GetOpenFileNameW(&dialog)) return {};
+    return file.data();
+}
+
 }  // namespace zu

@@ -7,6 +7,7 @@
 #include <iphlpapi.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cwctype>
 #include <filesystem>
 #include <fstream>
@@ -356,6 +357,50 @@ TEST_F(ScanE2e, AdapterSelectionKeepsTheCheckedCardOutOfTheSearchAndStoresTheCho
     EXPECT_EQ(FileBytes(file), expected);
     Scan(window);
     EXPECT_EQ(guidriver::Text(GetDlgItem(window, IDC_MEMO_DEVICES)), ExpectedDevicesPage(kDevicesPageBlocks));
+    EXPECT_EQ(app_->CloseAndWait(window, kWaitMs), 0);
+}
+
+TEST_F(ScanE2e, HmiUploadSendsThePanelFilesOfThePackageToTheSelectedInstrument) {
+    HWND window = Start(L"");
+    ASSERT_NE(window, nullptr);
+    Scan(window);
+    const std::vector<std::wstring> listed = DeviceList(window);
+    ASSERT_FALSE(listed.empty());
+    // "KestoZuAir - URL: 10.77.1.2 SN: SN-1001": the address after "URL: ".
+    const std::wstring selected = listed[0];
+    const std::size_t from = selected.find(L"URL: ") + 5;
+    const std::string address(selected.begin() + static_cast<std::ptrdiff_t>(from),
+                              selected.begin() + static_cast<std::ptrdiff_t>(selected.find(L' ', from)));
+
+    ASSERT_TRUE(guidriver::ClickButton(window, IDC_UPDATE_HMI));
+    HWND dialog = app_->WaitForDialog(window, kWaitMs);
+    ASSERT_NE(dialog, nullptr);
+    const fs::path package = fs::path(ZU_UPDATER_TEST_DATA) / "zip" / "package.zip";
+    guidriver::AnswerFileDialog(dialog, fs::absolute(package).wstring());
+    // The upload has ended when the buttons are given back.
+    const ULONGLONG deadline = GetTickCount64() + kScanWaitMs;
+    Sleep(500);
+    while (!guidriver::IsEnabled(window, IDC_UPDATE_HMI) && GetTickCount64() < deadline) Sleep(200);
+    guidriver::Sync(window);
+
+    const std::wstring log = guidriver::Text(GetDlgItem(window, IDC_MEMO_LOG));
+    EXPECT_EQ(log.rfind(L"-------- Upload_HMI ------------------------------------\r\nBrenmar Zu Update Tool", 0), 0u)
+        << log;
+    for (const wchar_t* line : {L"HMI upload begin", L"Device connected: ", L"Unzip upload files done",
+                                L"6 Files to upload (Total size: 306331 Bytes)",
+                                L"6 Files done (Upload size: 306331 Bytes)", L"Temp directory removed",
+                                L"HMI upload end"}) {
+        EXPECT_NE(log.find(line), std::wstring::npos) << line;
+    }
+    EXPECT_EQ(log.substr(log.size() - 58), L"\r\n--------------------------------------------------------");
+    // Stored by the instrument as sent.
+    const char* link = address.rfind("10.77.1.", 0) == 0 ? "store-1" : "store-2";
+    const char* dir = std::getenv("NETLAB_DIR");
+    std::string store = std::string("Z:") + (dir ? dir : "") + "/" + link + "/" + address;
+    std::replace(store.begin(), store.end(), '/', '\\');
+    EXPECT_EQ(FileBytes(fs::path(store) / "devlan.ini"), "[LAN]\r\nIP=10.77.1.2\r\n");
+    EXPECT_EQ(fs::file_size(fs::path(store) / "screen.xbf"), 300000u);
+    EXPECT_FALSE(fs::exists(fs::path(store) / "main.bin"));
     EXPECT_EQ(app_->CloseAndWait(window, kWaitMs), 0);
 }
 
