@@ -322,6 +322,24 @@ TEST_F(Axes, ChangesReachTheCrossingAxis) {
     EXPECT_EQ(reinterpret_cast<AxisDesc*>(GetObjDesc(graph, hY, nullptr))->bCrossLog, TRUE);
 }
 
+TEST_F(Axes, ATemporaryCopyReachesTheOthersOnlyWhenCommitted) {
+    MakeAxes(0, 0, 10, 8);
+    ASSERT_EQ(WGDuplicateObject(graph, hX), LMC32_TEMP_OBJECT);
+    ASSERT_TRUE(WGChangeAxisRange(graph, LMC32_TEMP_OBJECT, 0, 30, FALSE));
+    ASSERT_TRUE(WGChangeAxisRange(graph, LMC32_TEMP_OBJECT, 5, 5, FALSE));  // equal ends pass on the copy
+    ASSERT_TRUE(WGChangeAxisRange(graph, LMC32_TEMP_OBJECT, 0, 30, FALSE));
+    double x1 = 0, x2 = 0;
+    WGGetAxisPhysicalScale(graph, hY, &x1, nullptr, &x2, nullptr);
+    EXPECT_EQ(x2, 10);  // the copy is never propagated
+    ASSERT_TRUE(WGObjUpdate(graph, hX, LMC32_TEMP_OBJECT));
+    double low = 0, high = 0;
+    WGGetAxisRange(graph, hX, &low, &high, nullptr);
+    EXPECT_EQ(high, 30);
+    WGGetAxisPhysicalScale(graph, hY, &x1, nullptr, &x2, nullptr);
+    EXPECT_EQ(x1, 0);
+    EXPECT_EQ(x2, 30);
+}
+
 TEST_F(Axes, RestoringKeptStatesGivesBackScaleTicksAndGridsOnly) {
     MakeAxes(0, 0, 10, 8);
     ASSERT_TRUE(WGChangeAxisTicks(graph, hX, 2, 1, 0));
