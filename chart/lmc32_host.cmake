@@ -24,6 +24,10 @@ zu_fuzz_target(lmc32_fuzz_label_text
     SOURCES annotation/fuzz_label_text.cpp
     LIBS lmc32_core
     CORPUS ${CMAKE_CURRENT_SOURCE_DIR}/annotation/fuzz_corpus/label_text)
+zu_fuzz_target(lmc32_fuzz_label_ticks
+    SOURCES annotation/fuzz_label_ticks.cpp
+    LIBS lmc32_core
+    CORPUS ${CMAKE_CURRENT_SOURCE_DIR}/annotation/fuzz_corpus/label_ticks)
 
 # Plots: paint-time benchmark of the platform-free part (chart/bench/run-plot-bench).
 zu_benchmark(lmc32_plot_bench SOURCES bench/plot_bench.cpp LIBS lmc32_core_fast)
