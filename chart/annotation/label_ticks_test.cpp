@@ -1,10 +1,12 @@
 #include "label_ticks.h"
 
 #include "../axes/scaling.h"
+#include "label_text.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 #include <vector>
 
 namespace lmc32 {
@@ -132,6 +134,37 @@ TEST(LabelTicks, OddAxisRecordsGiveFewOrNoLabels) {
     noDecades.logMin = -1;
     noDecades.logMax = 100;
     EXPECT_EQ(LayOutLabelTicks(noDecades).lastIndex, 0);
+}
+
+// Placement and text together, as the labels object writes an axis.
+std::vector<std::string> Texts(const LabelAxisState& axis, int format) {
+    NumberLabelStyle style;
+    style.format = format;
+    style.precision = AutomaticLabelPrecision(format, axis.logarithmic, axis.tickStep, axis.logMin, axis.logMax);
+    const LabelTicks ticks = LayOutLabelTicks(axis);
+    std::vector<std::string> texts;
+    for (int32_t i = 0; i <= ticks.lastIndex; ++i) {
+        const TickLabel label = NumberLabel(LabelTickValue(axis, ticks, i), style, axis.logarithmic, false);
+        texts.emplace_back(label.base.begin(), label.base.end());
+        if (!label.exponent.empty()) texts.back() += "^" + std::string(label.exponent.begin(), label.exponent.end());
+    }
+    return texts;
+}
+
+TEST(AxisLabels, DecimalLabelsWithAutomaticPrecision) {
+    EXPECT_EQ(Texts(VerticalUnitAxis(), LabelFormat::Decimal),
+              (std::vector<std::string>{"0", "0.25", "0.50", "0.75", "1.00"}));  // exactly 0 is always "0"
+}
+
+TEST(AxisLabels, ScientificLabelsOnALogarithmicAxis) {
+    LabelAxisState a;
+    a.logarithmic = true;
+    a.plotStart = 1000;
+    a.plotEnd = 4000;
+    a.logMin = 1;
+    a.logMax = 1000;
+    a.tickStep = 200;
+    EXPECT_EQ(Texts(a, LabelFormat::Scientific), (std::vector<std::string>{"10^0", "10^1", "10^2", "10^3"}));
 }
 
 }  // namespace
