@@ -207,6 +207,27 @@ TEST_F(Axes, ConversionsOnLogarithmicAxes) {
     EXPECT_EQ(ly, 2147483647);
 }
 
+TEST_F(Axes, ScaleTypeZeroRoundsTheRangesToTickValues) {
+    // The plot is 400 pixels wide and 320 high.
+    MakeAxes(0.13, 0, 0.98, 87, 0, 0);
+    double low = 0, high = 0, step = 0;
+    WGGetAxisRange(graph, hX, &low, &high, nullptr);
+    EXPECT_DOUBLE_EQ(low, 0.1);
+    EXPECT_DOUBLE_EQ(high, 1.0);
+    WGGetAxisTicks(graph, hX, &step, nullptr, nullptr);
+    EXPECT_DOUBLE_EQ(step, 0.1);
+    WGGetAxisRange(graph, hY, &low, &high, nullptr);
+    EXPECT_EQ(low, 0);
+    EXPECT_EQ(high, 90);
+    WGGetAxisTicks(graph, hY, &step, nullptr, nullptr);
+    EXPECT_EQ(step, 10);
+    // A reversed range is rounded and stays reversed.
+    MakeAxes(87, 0, 0, 1, 0, 2);
+    WGGetAxisRange(graph, hX, &low, &high, nullptr);
+    EXPECT_EQ(low, 90);
+    EXPECT_EQ(high, 0);
+}
+
 TEST_F(Axes, EqualEndsAreRepairedBeforeTheAxesAreMade) {
     const struct {
         double x, y;

@@ -7,6 +7,7 @@
 #include "../../frame/object_types.h"
 #include "../../frame/win/objects.h"
 #include "../intercepts.h"
+#include "../range_rounding.h"
 #include "axes.h"
 
 // Page files store the 32-bit record; its fields must not move.
@@ -41,6 +42,23 @@ void LinkAcross(GrDesc* graph, int handle, bool horizontal) {
 // below 0) the direction is linear, as a scale change would make it.
 bool UsableLogScale(const GrDesc& graph, bool horizontal) {
     return horizontal ? IsDecadeRange(graph.dWX1, graph.dWX2) : IsDecadeRange(graph.dWY1, graph.dWY2);
+}
+
+// Rounds the range of one direction as its scale type asks, keeping the
+// order of its ends, and gives the tick step (0: the axis chooses).
+double RoundForAxis(const GrDesc& graph, bool horizontal, int mode, double& first, double& last) {
+    const RECT& plot = graph.rcPlot;
+    const int32_t extent = horizontal ? OffsetLogical(plot.right, -int64_t{plot.left})
+                                      : OffsetLogical(plot.bottom, -int64_t{plot.top});
+    const int32_t pixels = horizontal ? PlotExtentInPixels(extent, graph.cxPix, graph.cxLog)
+                                      : PlotExtentInPixels(extent, graph.cyPix, graph.cyLog);
+    const RoundedRange r =
+        RangeForScaleType(horizontal ? graph.nScaleX : graph.nScaleY, mode, pixels, first, last, horizontal);
+    if (!r.rounded) return 0;
+    const bool ascending = first <= last;
+    first = ascending ? r.low : r.high;
+    last = ascending ? r.high : r.low;
+    return r.step;
 }
 
 }  // namespace
@@ -91,24 +109,24 @@ extern "C" {
 
 BOOL WINAPI WGAxes(GrDesc* graph, HDC dc, double xmin, double ymin, double xmax, double ymax, int xRounding,
                    int yRounding, int interceptMode, int* xAxis, int* yAxis, int* xLabels, int* yLabels) {
-    (void)xRounding, (void)yRounding;  // the rounding modes of range rounding, not linked into this library yet
     if (!graph) return FALSE;
     if (graph->rcPlot.top == graph->rcPlot.bottom)
         WGSetPlotArea(graph, dc, 0.15, 0.2, 0.98, 0.98, kDefaultPlotColor);
     const Range x = RepairEqualXEnds({xmin, xmax}), y = RepairEqualYEnds({ymin, ymax});
     xmin = x.a, xmax = x.b, ymin = y.a, ymax = y.b;
-    // Range rounding gives linear axes of scale type 0 their tick step;
-    // until it is part of the library a step of 0 lets the axis choose a
-    // fifth of its range.
-    double xStep = 0, yStep = 0;
+    // Linear axes of scale type 0 get rounded ends and their tick step;
+    // other types keep the range and let the axis choose its step.
+    const double xStep = RoundForAxis(*graph, true, xRounding, xmin, xmax);
+    const double yStep = RoundForAxis(*graph, false, yRounding, ymin, ymax);
     if (!WGScalePlotArea(graph, xmin, ymin, xmax, ymax)) return FALSE;
 
     int xMinor = kLinearMinorTicks, yMinor = kLinearMinorTicks;
+    double xTickStep = xStep, yTickStep = yStep;
     if (graph->nScaleX == 1) {
         if (UsableLogScale(*graph, true)) {
             xmin = graph->dX1 = graph->dWX1;
             xmax = graph->dX2 = graph->dWX2;
-            xStep = std::max(xmin, xmax) / 5;
+            xTickStep = std::max(xmin, xmax) / 5;
             xMinor = kLogMinorTicks;
         } else {
             graph->nScaleX = 0;
@@ -118,7 +136,7 @@ BOOL WINAPI WGAxes(GrDesc* graph, HDC dc, double xmin, double ymin, double xmax,
         if (UsableLogScale(*graph, false)) {
             ymin = graph->dY1 = graph->dWY1;
             ymax = graph->dY2 = graph->dWY2;
-            yStep = std::max(ymin, ymax) / 5;
+            yTickStep = std::max(ymin, ymax) / 5;
             yMinor = kLogMinorTicks;
         } else {
             graph->nScaleY = 0;
@@ -127,10 +145,10 @@ BOOL WINAPI WGAxes(GrDesc* graph, HDC dc, double xmin, double ymin, double xmax,
 
     const Intercepts at = InterceptsFor(interceptMode, xmin, ymin, xmax, ymax);
     WGSetXYIntercepts(graph, at.x, at.y);
-    const int hX = CreateAxis(graph, dc, true, xStep, xMinor, at.xPlacement);
+    const int hX = CreateAxis(graph, dc, true, xTickStep, xMinor, at.xPlacement);
     if (!hX) return FALSE;
     if (xAxis) *xAxis = hX;
-    const int hY = CreateAxis(graph, dc, false, yStep, yMinor, at.yPlacement);
+    const int hY = CreateAxis(graph, dc, false, yTickStep, yMinor, at.yPlacement);
     if (!hY) return FALSE;
     if (yAxis) *yAxis = hY;
     // Numeric labels are made by the labels work once it is part of the
