@@ -19,6 +19,7 @@
 #include "hmi/win/upload_status.h"
 #include "hmi/win/hmi_upload.h"
 #include "channel/device_commands.h"
+#include "channel/not_connected_line.h"
 #include "channel/win/tcp_connector.h"
 #include "firmware/upload_file_choice.h"
 #include "resources/resource_ids.h"
@@ -633,7 +634,7 @@ void TSDIAppForm::m_pUpdateHMIClick() {
                 UploadHmiPackage(connection, m_SelectedUploadFile, hooks, totals);
             }
         } else {
-            WriteProtocol(Translate(L"Device not connected") + L": " + wideAddress, true, true);
+            WriteProtocol(DeviceNotConnectedLine(m_Settings.Language, wideAddress), true, true);
             m_ProgressTranscript = m_ProtocolTranscript;
         }
         connection.Disconnect();
