@@ -322,6 +322,17 @@ TEST_F(Axes, WrongObjectsAndEqualEndsAreReported) {
     EXPECT_TRUE(WGGetAxisPhysicalScale(graph, hY, &x1, nullptr, nullptr, nullptr));
     EXPECT_EQ(x1, 0);
     EXPECT_EQ(answerer.Boxes().size(), 3u);
+    double px = -1;
+    EXPECT_FALSE(WGGetMousePos(graph, graph->nObjSlots + 1, hY, &px, nullptr));
+    EXPECT_EQ(px, -1);
+    ASSERT_EQ(answerer.Boxes().size(), 4u);
+    EXPECT_EQ(answerer.Boxes()[3].text, L"Bad object handle\nWould you like to continue ?");
+    // Changing a wrong object's axis attributes names its type.
+    ObjDesc* notAnAxis = GetObjDesc(graph, hX, nullptr);
+    notAnAxis->nType = 4;  // a line
+    EXPECT_FALSE(WGChangeAxisIntercept(graph, hX, 1, FALSE));
+    notAnAxis->nType = 10;
+    EXPECT_EQ(answerer.Boxes().at(4).text, L"Illegal editing function for LINE\nWould you like to continue ?");
 }
 
 TEST_F(Axes, ChangesReachTheCrossingAxis) {
