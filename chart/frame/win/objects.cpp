@@ -43,7 +43,7 @@ ObjDesc* AllocObjDesc(GrDesc* graph, int type, int subType) {
         ErrHdlr(56, 0, nullptr);
         return nullptr;
     }
-    auto* object = static_cast<ObjDesc*>(GlobalAlloc(GPTR, static_cast<SIZE_T>(size) + kRecordSlack));
+    auto* object = static_cast<ObjDesc*>(GlobalAlloc(GPTR, static_cast<SIZE_T>(size) + RecordSlack(type)));
     if (!object) {
         ErrHdlr(53, 0, nullptr);
         return nullptr;

@@ -3,14 +3,16 @@
 #pragma once
 #include <cstddef>
 
+#include "../object_types.h"
 #include "library_state.h"
 
 namespace lmc32 {
 
 // Object records are sized for the 32-bit library (WGGetObjTypeSize); a
-// 64-bit build's pointers make some records larger, so blocks get this much
-// more there.
+// 64-bit build's pointers make the curve record larger, so its block gets
+// this much more there. Every other record keeps its size.
 inline constexpr std::size_t kRecordSlack = sizeof(void*) > 4 ? 64 : 0;
+inline constexpr std::size_t RecordSlack(int type) { return type == ObjectType::Curve ? kRecordSlack : 0; }
 
 // A new zero-filled object in slot nCurObj (see AllocObjDesc in the
 // interface): the caller fills the body, sets pfnDraw and raises nCurObj.
