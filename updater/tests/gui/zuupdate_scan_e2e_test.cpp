@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "discovery/win/find_adapter.h"
+#include "firmware/win/ethernet_address.h"
 #include "gui_driver.h"
 #include "resources/resource_ids.h"
 
@@ -441,6 +442,23 @@ TEST_F(ScanE2e, AdapterSearchNamesTheAdapterThatReachesTheDevice) {
         EXPECT_EQ(lines.size(), 1 + searched);
     }
     WSACleanup();
+}
+
+// The Ethernet address the firmware update hands to the boot loader: where
+// SendARP is not available (as under Wine), from the system's ARP table.
+TEST_F(ScanE2e, InstrumentsEthernetAddressIsTheOneOfItsInterface) {
+    for (int link : {1, 2}) {
+        const std::string pc = "10.77." + std::to_string(link) + ".1";
+        const std::string instrument = "10.77." + std::to_string(link) + ".3";
+        const std::optional<zu::EthernetAddress> address =
+            zu::InstrumentEthernetAddress(inet_addr(instrument.c_str()), inet_addr(pc.c_str()));
+        ASSERT_TRUE(address.has_value()) << instrument;
+        std::wstring expected = Widen(std::getenv(("NETLAB_INST_MAC_" + std::to_string(link)).c_str()));
+        for (wchar_t& c : expected) c = static_cast<wchar_t>(towupper(c));
+        EXPECT_EQ(zu::EthernetAddressText(*address), expected + L":") << instrument;
+    }
+    // Nobody has this address: no answer, no made-up Ethernet address.
+    EXPECT_EQ(zu::InstrumentEthernetAddress(inet_addr("10.77.1.200"), inet_addr("10.77.1.1")), std::nullopt);
 }
 
 }  // namespace
