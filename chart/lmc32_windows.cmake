@@ -45,6 +45,7 @@ add_library(lmc32_impl STATIC
     frame/win/graphs.cpp
     frame/win/painting.cpp
     frame/win/objects.cpp
+    frame/win/object_redraw.cpp
     frame/win/attributes.cpp
     frame/win/line_attributes.cpp
     frame/win/highlight.cpp
@@ -75,6 +76,7 @@ target_sources(lmc32_impl PRIVATE
     plots/win/line_plots.cpp
     plots/win/curve_attributes.cpp
     plots/win/nearest_point.cpp
+    plots/win/selected_point.cpp
 )
 # Number formats.
 target_sources(lmc32_impl PRIVATE annotation/win/number_exports.cpp)

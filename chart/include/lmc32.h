@@ -349,6 +349,11 @@ int        WINAPI WGDuplicateObject(GrDesc *graph, int handle);
 BOOL       WINAPI WGObjUpdate(GrDesc *graph, int a, int b);
 ObjDesc *  WINAPI WGShowObject(GrDesc *graph, int handle, BOOL visible);
 void       WINAPI WGSelObject(GrDesc *graph, int handle);
+/* The selected object's handle; when asked, its selected point (curves,
+ * groups) or slice (pie charts) and its selected member (groups). */
+int        WINAPI WGGetSelObject(GrDesc *graph, int *point, int *member);
+/* Redraws one object of a finished graph at once (see the reference). */
+void       WINAPI WGRedrawObject(GrDesc *graph, int handle, BOOL recompute, BOOL force);
 BOOL       WINAPI WGSetObjUserID(GrDesc *graph, int handle, LONG id);
 LONG       WINAPI WGGetObjUserID(GrDesc *graph, int handle);
 int        WINAPI WGGetUserIDObj(GrDesc *graph, LONG id);

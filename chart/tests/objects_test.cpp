@@ -286,5 +286,63 @@ TEST_F(Objects, TheSelectedObjectFlashesTwiceWithTheWindowsDisabled) {
     }
 }
 
+TEST_F(Objects, RedrawingOneObjectDrawsAxesAndIdlePlotsAtOnceAndInvalidatesTheRest) {
+    const int axis = Add(ObjectType::Axis);
+    const int curve = Add(ObjectType::Curve);
+    const int line = Add(ObjectType::Line);
+    ObjDesc* lineObject = GetObjDesc(graph, line, nullptr);
+    lineObject->rcObj = {1300, 1300, 2600, 2600};  // 40 to 80 pixels at 32.5 logical units a pixel
+    for (int h : {axis, curve, line}) GetObjDesc(graph, h, nullptr)->nUserID = h;
+
+    WGRedrawObject(graph, axis, FALSE, FALSE);
+    EXPECT_TRUE(g_drawn.empty());  // nothing while the graph is being built
+
+    WGUpdatePage(page);
+    UpdateWindow(graph->hWnd);  // nothing left to paint
+    g_drawn.clear();
+    WGRedrawObject(graph, axis, FALSE, FALSE);
+    WGRedrawObject(graph, curve, FALSE, FALSE);
+    EXPECT_EQ(g_drawn, (std::vector<int>{axis, curve}));
+    EXPECT_FALSE(GetUpdateRect(graph->hWnd, nullptr, FALSE));
+
+    // Other objects: their area grown by 4 pixels, for the next paint.
+    WGRedrawObject(graph, line, FALSE, FALSE);
+    EXPECT_EQ(g_drawn.size(), 2u);
+    RECT pending;
+    ASSERT_TRUE(GetUpdateRect(graph->hWnd, &pending, FALSE));
+    EXPECT_EQ(pending.left, 36);
+    EXPECT_EQ(pending.top, 36);
+    EXPECT_EQ(pending.right, 84);
+    EXPECT_EQ(pending.bottom, 84);
+
+    // A plot is not drawn over a pending paint, when forced or recomputed.
+    WGRedrawObject(graph, curve, FALSE, FALSE);
+    WGRedrawObject(graph, curve, FALSE, TRUE);
+    UpdateWindow(graph->hWnd);
+    g_drawn.clear();
+    graph->rcPlot = {3250, 3250, 6500, 6500};  // 100 to 200 pixels
+    WGRedrawObject(graph, curve, TRUE, FALSE);
+    EXPECT_TRUE(g_drawn.empty());
+    ASSERT_TRUE(GetUpdateRect(graph->hWnd, &pending, FALSE));
+    EXPECT_EQ(pending.left, 100);
+    EXPECT_EQ(pending.bottom, 200);
+
+    MessageBoxAnswerer answerer(IDYES);
+    WGRedrawObject(graph, 99, FALSE, FALSE);
+    EXPECT_EQ(WGGetLastError(), 56);
+}
+
+TEST_F(Objects, TheSelectionIsReadBackWithItsPoint) {
+    const int line = Add(ObjectType::Line);
+    int point = -1, member = -1;
+    EXPECT_EQ(WGGetSelObject(graph, &point, &member), 0);
+    WGSelObject(graph, line);
+    EXPECT_EQ(WGGetSelObject(graph, &point, &member), line);
+    EXPECT_EQ(point, 0);
+    EXPECT_EQ(member, 0);
+    EXPECT_EQ(WGGetSelObject(graph, nullptr, nullptr), line);
+    EXPECT_EQ(WGGetSelObject(nullptr, &point, &member), 0);
+}
+
 }  // namespace
 }  // namespace lmc32

@@ -31,5 +31,7 @@ void DeleteObjectRecord(GrDesc* graph, int handle);
 void ReleaseCurve(GrDesc* graph, ObjDesc* object, bool temporary);
 // Every curve of the graph drops its cached points (WGRedrawGraph).
 void DropCurveCaches(GrDesc* graph);
+// The selected point of a curve (0 for other objects).
+int SelectedPointOf(const ObjDesc& object);
 
 }  // namespace lmc32
