@@ -1,8 +1,11 @@
-// A host program of lmc32: a page with graphs of different backgrounds and
-// borders, written as a .BMP file.
+// A host program of lmc32: the gallery, a page of charts (lines, steps,
+// scatter markers, fill and spline, a logarithmic axis, a power spectrum, a
+// million-point line) on graphs of different backgrounds and borders,
+// written as a .BMP file.
 //   chart_demo.exe OUTPUT.BMP
 #include <windows.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <vector>
@@ -136,6 +139,31 @@ void FilledAndSpline(GrDesc* graph) {
     WGLinePlot(graph, nullptr, DataSet({0, 2, 4, 6, 8, 10}, {6, 9, 6.5, 8.5, 6, 9}), 0, 1);
 }
 
+// The power spectrum of two tones in noise, through a Hanning window, on a
+// logarithmic power axis.
+void Spectrum(GrDesc* graph) {
+    constexpr int n = 1024;
+    constexpr double kPi = 3.14159265358979323846;
+    constexpr double interval = 1.0 / 1000;  // 1 kHz sampling
+    std::vector<double> re(n), im(n, 0.0);
+    unsigned noise = 12345;
+    for (int i = 0; i < n; ++i) {
+        noise = noise * 1103515245u + 12345u;
+        const double t = i * interval;
+        re[i] = std::sin(2 * kPi * 50 * t) + 0.3 * std::sin(2 * kPi * 180 * t) +
+                0.05 * (static_cast<double>(noise >> 16 & 0x7FFF) / 0x7FFF - 0.5);
+    }
+    WGDSPWindow(re.data(), nullptr, n, 2);
+    if (!WGPowerSpectrum(re.data(), im.data(), n, interval)) return;
+    // Power in re[0..n/2], frequency in im[0..n/2].
+    std::vector<double> frequency(im.begin(), im.begin() + n / 2 + 1), power(re.begin(), re.begin() + n / 2 + 1);
+    for (double& p : power) p = std::max(p, 1e-8);
+    WGSetAxesScale(graph, 0, 1);
+    WGAxes(graph, nullptr, 0, 1e-8, 500, 1, 0, 0, 0, nullptr, nullptr, nullptr, nullptr);
+    WGSetLineStyle(graph, nullptr, PS_SOLID, 1, RGB(220, 60, 40));
+    WGLinePlot(graph, nullptr, DataSet(std::move(frequency), std::move(power)), 0, 0);
+}
+
 // A million-point noisy line: drawn from at most four points per column.
 void LongLine(GrDesc* graph) {
     const int n = 1000000;
@@ -170,9 +198,9 @@ int wmain(int argc, wchar_t** argv) {
         return 1;
     }
     // Plots for the graphs in order; a graph without one shows its frame.
-    void (*const plots[])(GrDesc*) = {LineChart, ScatterChart, FilledAndSpline, LogChart, nullptr, LongLine};
+    void (*const plots[])(GrDesc*) = {LineChart, ScatterChart, FilledAndSpline, LogChart, Spectrum, LongLine};
     const COLORREF plotBackgrounds[] = {RGB(255, 255, 255), RGB(255, 255, 250), RGB(40, 45, 60), RGB(250, 255, 250),
-                                        0, RGB(255, 255, 255)};
+                                        RGB(255, 250, 245), RGB(255, 255, 255)};
     int slot = 0;
     for (const GraphSpec& g : kGraphs) {
         GrDesc* graph = WGCreateGraph(page, nullptr, g.left, g.top, g.right, g.bottom, g.background, g.borderColor,
