@@ -119,3 +119,6 @@ zu_netlab_test(hmi_upload_e2e_test
 add_executable(channel_block_bench bench/channel_block_bench.cpp)
 target_include_directories(channel_block_bench PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
 target_link_libraries(channel_block_bench PRIVATE updater_win gui_driver)
+add_executable(hmi_upload_bench bench/hmi_upload_bench.cpp)
+target_include_directories(hmi_upload_bench PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
+target_link_libraries(hmi_upload_bench PRIVATE updater_win gui_driver)
