@@ -119,6 +119,7 @@ zu_wine_test(lmc32_inner_wintest
 zu_wine_test(lmc32_axes_dsp_wintest
     SOURCES
         tests/axes_test.cpp
+        tests/host_window.cpp
         tests/fft_test.cpp
         tests/axes_child_test.cpp
         tests/child_host.cpp
@@ -150,6 +151,7 @@ zu_wine_test(lmc32_dll_wintest
         tests/child_process_test.cpp
         tests/emf_shapes.cpp
         tests/page_pictures_test.cpp
+        tests/host_window.cpp
     LIBS lmc32_import gdi32 user32)
 add_dependencies(lmc32_dll_wintest lmc32_error_child)
 
@@ -159,6 +161,7 @@ zu_wine_test(lmc32_data_wintest
     LIBS lmc32_import gdi32 user32)
 zu_wine_test(lmc32_plots_wintest
     SOURCES tests/line_plots_test.cpp tests/line_pixels_test.cpp tests/emf_plot_records.cpp tests/message_box_answerer.cpp
+        tests/host_window.cpp
     LIBS lmc32_import gdi32 user32)
 target_include_directories(lmc32_plots_wintest PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "emf_shapes.h"
+#include "host_window.h"
 #include "lmc32.h"
 #include "message_box_answerer.h"
 
@@ -17,21 +18,6 @@ namespace {
 
 constexpr COLORREF kWhite = 0xFFFFFF;
 constexpr COLORREF kPlotColor = RGB(250, 240, 200);
-
-struct Host {
-    HWND window = nullptr;
-    Host() {
-        WNDCLASSW windowClass{};
-        windowClass.lpfnWndProc = &DefWindowProcW;
-        windowClass.hInstance = GetModuleHandleW(nullptr);
-        windowClass.lpszClassName = L"Lmc32AxesHost";
-        RegisterClassW(&windowClass);
-        window = CreateWindowW(L"Lmc32AxesHost", L"host", WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, 0, 0, 1100, 900,
-                               nullptr, nullptr, windowClass.hInstance, nullptr);
-        ShowWindow(window, SW_SHOWNORMAL);
-    }
-    ~Host() { DestroyWindow(window); }
-};
 
 // A page of 1000 x 800 pixels (13000 x 10400 units) with one graph in its
 // top-left quarter: 6500 x 5200 units on 500 x 400 pixels, 13 units to the
@@ -79,7 +65,7 @@ protected:
         return ReadEmfShapes(static_cast<HENHMETAFILE>(meta->hMeta));
     }
 
-    Host host;
+    lmc32_test::HostWindow host{L"Lmc32AxesHost"};
     PgDesc* page = nullptr;
     GrDesc* graph = nullptr;
     int hX = 0, hY = 0;

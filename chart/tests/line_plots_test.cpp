@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "emf_plot_records.h"
+#include "host_window.h"
 #include "lmc32.h"
 #include "message_box_answerer.h"
 #include "plots/win/curve_record.h"
@@ -18,20 +19,6 @@ namespace {
 constexpr COLORREF kPlotBack = RGB(250, 250, 235);
 constexpr COLORREF kPen = RGB(200, 30, 40);
 constexpr COLORREF kMarker = RGB(20, 90, 200);
-
-struct Host {
-    HWND window = nullptr;
-    Host() {
-        WNDCLASSW windowClass{};
-        windowClass.lpfnWndProc = &DefWindowProcW;
-        windowClass.hInstance = GetModuleHandleW(nullptr);
-        windowClass.lpszClassName = L"Lmc32PlotHost";
-        RegisterClassW(&windowClass);
-        window = CreateWindowW(L"Lmc32PlotHost", L"host", WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, 0, 0, 1100, 900,
-                               nullptr, nullptr, windowClass.hInstance, nullptr);
-    }
-    ~Host() { DestroyWindow(window); }
-};
 
 // One graph filling a page of 1000 x 800 pixels (13 logical units to the
 // pixel); the plot area from (1300, 1040) to (11700, 9360) shows x 0..10
@@ -88,7 +75,7 @@ protected:
 
     lmc32::CurveDesc& Curve(int handle) { return *reinterpret_cast<lmc32::CurveDesc*>(GetObjDesc(graph, handle, nullptr)); }
 
-    Host host;
+    lmc32_test::HostWindow host{L"Lmc32PlotHost"};
     MessageBoxAnswerer answerer{IDYES};
     PgDesc* page = nullptr;
     GrDesc* graph = nullptr;
@@ -279,8 +266,9 @@ TEST_F(LinePlots, SplineAgreesWithTheReferenceValues) {
     for (size_t j = 0; j < drawn.size(); ++j) {
         EXPECT_EQ(drawn[j].x, 1300 + c.at[j]);
         EXPECT_NEAR(drawn[j].y, c.value[j], 1.0) << "at " << c.at[j];
-        if (std::fabs(c.value[j] - std::round(c.value[j])) > 1e-6)
+        if (std::fabs(c.value[j] - std::round(c.value[j])) > 1e-6) {
             EXPECT_EQ(drawn[j].y, static_cast<LONG>(c.value[j])) << "at " << c.at[j];
+        }
     }
 }
 

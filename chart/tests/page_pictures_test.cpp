@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "emf_shapes.h"
+#include "host_window.h"
 #include "lmc32.h"
 
 namespace {
@@ -16,21 +17,6 @@ constexpr COLORREF kRed = RGB(200, 30, 40);
 constexpr COLORREF kGreen = RGB(20, 160, 60);
 constexpr COLORREF kBlue = 0x800000;  // palette entry 1
 constexpr COLORREF kWhite = 0xFFFFFF;  // palette entry 15
-
-struct Host {
-    HWND window = nullptr;
-    Host() {
-        WNDCLASSW windowClass{};
-        windowClass.lpfnWndProc = &DefWindowProcW;
-        windowClass.hInstance = GetModuleHandleW(nullptr);
-        windowClass.lpszClassName = L"Lmc32PictureHost";
-        RegisterClassW(&windowClass);
-        window = CreateWindowW(L"Lmc32PictureHost", L"host", WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, 0, 0, 1100, 900,
-                               nullptr, nullptr, windowClass.hInstance, nullptr);
-        ShowWindow(window, SW_SHOWNORMAL);
-    }
-    ~Host() { DestroyWindow(window); }
-};
 
 // A built page of 1000 x 800 pixels: 13000 x 10400 units, 13 to the pixel.
 class PagePictures : public ::testing::Test {
@@ -59,7 +45,7 @@ protected:
         return ReadEmfShapes(static_cast<HENHMETAFILE>(meta->hMeta));
     }
 
-    Host host;
+    lmc32_test::HostWindow host{L"Lmc32PictureHost"};
     PgDesc* page = nullptr;
     std::vector<MetaDesc*> metafiles;
 };
