@@ -1,11 +1,20 @@
 #include "tests/channel_e2e/simulator_log.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <map>
 #include <sstream>
 
 namespace zu::channel_e2e {
+
+std::string NetlabFile(const std::string& relative) {
+    const char* dir = std::getenv("NETLAB_DIR");
+    std::string path = std::string("Z:") + (dir ? dir : "") + "/" + relative;
+    std::replace(path.begin(), path.end(), '/', '\\');
+    return path;
+}
 
 std::vector<SimulatedConnection> ConnectionsTo(const std::string& logPath, const std::string& instrumentAddress) {
     std::ifstream file(logPath, std::ios::binary);

@@ -15,6 +15,10 @@ struct SimulatedConnection {
     std::string closed;    // "peer-closed", "peer-reset", "reset-by-instrument" or empty
 };
 
+// The Windows path of a file in the private network's scratch directory
+// (NETLAB_DIR, seen through Wine's drive Z:); relative uses "/".
+std::string NetlabFile(const std::string& relative);
+
 // The connections to an instrument address, in the order they were opened.
 std::vector<SimulatedConnection> ConnectionsTo(const std::string& logPath, const std::string& instrumentAddress);
 

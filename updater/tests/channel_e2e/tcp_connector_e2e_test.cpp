@@ -38,12 +38,7 @@ constexpr char kNobody[] = "10.77.1.200";     // an address nobody has
 
 std::wstring Wide(const std::string& text) { return std::wstring(text.begin(), text.end()); }
 
-std::string SimulatorLogPath() {
-    const char* dir = std::getenv("NETLAB_DIR");
-    std::string path = std::string("Z:") + (dir ? dir : "") + "/sim-1.log";
-    for (char& c : path) c = c == '/' ? '\\' : c;
-    return path;
-}
+std::string SimulatorLogPath() { return channel_e2e::NetlabFile("sim-1.log"); }
 
 // The connections to an address once the last of them has ended.
 std::vector<SimulatedConnection> FinishedConnections(const std::string& address) {

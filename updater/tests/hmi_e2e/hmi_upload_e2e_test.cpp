@@ -36,12 +36,7 @@ constexpr char kUnknown[] = "10.77.1.7";        // R TS: F001
 constexpr char kNoSecondAck[] = "10.77.1.8";    // no acknowledgement from a file's second block on
 constexpr char kNeverDone[] = "10.77.1.9";      // R TS: running for ever
 
-fs::path NetlabDir() {
-    const char* dir = std::getenv("NETLAB_DIR");
-    std::string path = std::string("Z:") + (dir ? dir : "");
-    std::replace(path.begin(), path.end(), '/', '\\');
-    return path;
-}
+fs::path NetlabDir() { return channel_e2e::NetlabFile(""); }
 
 std::string FileBytes(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
