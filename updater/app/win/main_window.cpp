@@ -22,6 +22,7 @@
 #include "channel/not_connected_line.h"
 #include "channel/win/tcp_connector.h"
 #include "firmware/upload_file_choice.h"
+#include "firmware/win/select_upload_file.h"
 #include "resources/resource_ids.h"
 
 namespace zu {
@@ -555,23 +556,8 @@ void TSDIAppForm::SelectLanguage(LanguageId language) {
 void TSDIAppForm::m_pButtonCancelClick() { m_CancelRequest = true; }
 
 int TSDIAppForm::SelectUploadFile(int controller) {
-    m_SelectedUploadFile.clear();
-    const UploadDialogSettings settings = UploadDialogFor(controller);
-    if (!settings.Supported) return 2;
-    const FileCheckOptions options{m_Options.TypeCheck, m_Options.NoCheck};
-    for (;;) {
-        const std::wstring path = AskOpenFileName(m_hWnd, m_ProgramFolder, settings.Filter, settings.DefaultExtension);
-        if (path.empty()) return 2;
-        const std::wstring name = path.substr(path.find_last_of(L"\\/") + 1);
-        if (UploadFileAccepted(controller, SelectedDeviceType(), name, options)) {
-            m_SelectedUploadFile = path;
-            return 1;
-        }
-        if (MessageBoxW(m_hWnd, L"Not a valid firmware file\nRetry file select?", L"TNZu Upload",
-                        MB_YESNO | MB_TOPMOST) != IDYES) {
-            return 2;
-        }
-    }
+    return zu::SelectUploadFile(m_hWnd, m_ProgramFolder, controller, SelectedDeviceType(),
+                                {m_Options.TypeCheck, m_Options.NoCheck}, m_SelectedUploadFile);
 }
 
 void TSDIAppForm::m_pUpdateHMIClick() {
