@@ -89,6 +89,33 @@ TEST_F(LinePlots, ALineIsOnePolylineThroughItsPoints) {
     EXPECT_EQ(Figures(), (std::vector<PlotFigure>{Polyline({At(0, 0), At(2, 5), At(5, 2.5), At(10, 10)}, kPen)}));
 }
 
+TEST_F(LinePlots, RecomputingAGraphRecomputesEveryPlotOfThePageThatShowsTheSameData) {
+    const int shared = DataSet({0, 5, 10}, {1, 2, 3});
+    const int own = DataSet({0, 10}, {5, 5});
+    const int h = WGLinePlot(graph, nullptr, shared, 0, 0);
+    GrDesc* same = WGCreateGraph(page, nullptr, 0.0, 0.0, 0.5, 0.5, 15, -1, 0);
+    GrDesc* other = WGCreateGraph(page, nullptr, 0.5, 0.5, 1.0, 1.0, 15, -1, 0);
+    ASSERT_TRUE(same && other);
+    WGScalePlotArea(same, 0, 0, 10, 10);
+    WGScalePlotArea(other, 0, 0, 10, 10);
+    const int hSame = WGLinePlot(same, nullptr, shared, 0, 0);
+    const int hOther = WGLinePlot(other, nullptr, own, 0, 0);
+    WGUpdatePage(page);
+    UpdateWindow(page->hWnd);
+    for (HWND w : {graph->hWnd, same->hWnd, other->hWnd}) UpdateWindow(w);
+    auto cache = [](GrDesc* g, int handle) {
+        return reinterpret_cast<lmc32::CurveDesc*>(GetObjDesc(g, handle, nullptr))->hCalc;
+    };
+    ASSERT_NE(cache(graph, h), nullptr);
+    ASSERT_NE(cache(same, hSame), nullptr);
+    ASSERT_NE(cache(other, hOther), nullptr);
+    WGRedrawGraph(graph, TRUE);
+    EXPECT_EQ(cache(graph, h), nullptr);
+    EXPECT_EQ(cache(same, hSame), nullptr);
+    EXPECT_TRUE(GetUpdateRect(same->hWnd, nullptr, FALSE));  // and repainted
+    EXPECT_NE(cache(other, hOther), nullptr);
+}
+
 TEST_F(LinePlots, MissingValuesAreLeftOutAndExcludedPointsBreakTheLine) {
     const double nan = std::nan("");
     const int set = DataSet({0, 1, 2, 3, 4, 5, 6, 7}, {1, nan, 3, 1e20, 5, 6, 7, 8});

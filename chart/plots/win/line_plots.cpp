@@ -2,10 +2,12 @@
 // connection and their release.
 #include <algorithm>
 #include <cwchar>
+#include <vector>
 
 #include "../../axes/win/axes.h"
 #include "../../axes/win/scales.h"
 #include "../../data/win/data_set_access.h"
+#include "../../frame/win/page_store.h"
 #include "curve_cache.h"
 #include "curve_draw.h"
 
@@ -123,8 +125,27 @@ void ReleaseCurve(GrDesc* graph, ObjDesc* object, bool temporary) {
 }
 
 void DropCurveCaches(GrDesc* graph) {
-    for (int handle = 1; handle <= graph->nObjSlots; ++handle)
-        if (CurveDesc* curve = AsCurve(ObjectOf(graph, handle))) DropCurveCache(*curve);
+    std::vector<LONG> shown;  // the data sets this graph's curves show
+    for (int handle = 1; handle <= graph->nObjSlots; ++handle) {
+        if (CurveDesc* curve = AsCurve(ObjectOf(graph, handle))) {
+            DropCurveCache(*curve);
+            if (curve->hDataSet) shown.push_back(curve->hDataSet);
+        }
+    }
+    // A data set shown in other graphs of the page changed for them too.
+    if (!graph->pPage || shown.empty()) return;
+    for (int slot = 0; slot < LMC32_GRAPHS_PER_PAGE; ++slot) {
+        GrDesc* other = GraphInSlot(graph->pPage, slot);
+        if (!other || other == graph) continue;
+        bool dropped = false;
+        for (int handle = 1; handle <= other->nObjSlots; ++handle) {
+            CurveDesc* curve = AsCurve(ObjectOf(other, handle));
+            if (!curve || std::find(shown.begin(), shown.end(), curve->hDataSet) == shown.end()) continue;
+            DropCurveCache(*curve);
+            dropped = true;
+        }
+        if (dropped) InvalidateRect(other->hWnd, nullptr, TRUE);
+    }
 }
 
 }  // namespace lmc32
