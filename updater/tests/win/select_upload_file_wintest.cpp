@@ -25,28 +25,25 @@ struct UserStep {
     int answer = 0;  // IDYES or IDNO for the question
 };
 
+// A visible dialog window of this process.
+BOOL CALLBACK FindOwnDialog(HWND window, LPARAM found) {
+    DWORD process = 0;
+    GetWindowThreadProcessId(window, &process);
+    wchar_t name[16] = {};
+    GetClassNameW(window, name, 16);
+    if (process != GetCurrentProcessId() || !IsWindowVisible(window) || std::wstring(name) != L"#32770") return TRUE;
+    *reinterpret_cast<HWND*>(found) = window;
+    return FALSE;
+}
+
 HWND WaitForOwnDialog(DWORD timeoutMs) {
-    struct Search {
-        HWND found = nullptr;
-    } search;
+    HWND found = nullptr;
     const ULONGLONG end = GetTickCount64() + timeoutMs;
-    while (!search.found && GetTickCount64() < end) {
-        EnumWindows(
-            [](HWND window, LPARAM data) -> BOOL {
-                DWORD process = 0;
-                GetWindowThreadProcessId(window, &process);
-                wchar_t name[16] = {};
-                GetClassNameW(window, name, 16);
-                if (process != GetCurrentProcessId() || !IsWindowVisible(window) || std::wstring(name) != L"#32770") {
-                    return TRUE;
-                }
-                reinterpret_cast<Search*>(data)->found = window;
-                return FALSE;
-            },
-            reinterpret_cast<LPARAM>(&search));
-        if (!search.found) Sleep(50);
+    while (!found && GetTickCount64() < end) {
+        EnumWindows(&FindOwnDialog, reinterpret_cast<LPARAM>(&found));
+        if (!found) Sleep(50);
     }
-    return search.found;
+    return found;
 }
 
 struct Outcome {
