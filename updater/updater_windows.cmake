@@ -53,7 +53,7 @@ if(ZU_WINE_TESTS)
     add_test(NAME win${ZU_WIN_BITS}.zuupdate_gui_test
         COMMAND ${CMAKE_SOURCE_DIR}/tools/gui-driver/run-isolated
             ${CMAKE_CURRENT_BINARY_DIR}/gui-session win${ZU_WIN_BITS} $<TARGET_FILE:zuupdate_gui_test>)
-    set_tests_properties(win${ZU_WIN_BITS}.zuupdate_gui_test PROPERTIES LABELS "wine;netns" TIMEOUT 600)
+    set_tests_properties(win${ZU_WIN_BITS}.zuupdate_gui_test PROPERTIES LABELS "wine;netns" TIMEOUT 600 RUN_SERIAL TRUE)
 endif()
 
 # Tests against simulated instruments (tools/instrument-sim) in a private
@@ -73,8 +73,9 @@ function(zu_netlab_test name)
         add_test(NAME win${ZU_WIN_BITS}.${name}
             COMMAND ${T_RUNNER} ${CMAKE_SOURCE_DIR}/tools/netlab/netlab ${ZU_INSTRUMENT_SIM} win${ZU_WIN_BITS}
                 $<TARGET_FILE:${name}> ${T_RUNNER_ARGS})
+        # Alone: each brings its own X server, Wine session and namespaces.
         set_tests_properties(win${ZU_WIN_BITS}.${name} PROPERTIES
-            LABELS "wine;netns" TIMEOUT 300 SKIP_RETURN_CODE 77)
+            LABELS "wine;netns" TIMEOUT 300 SKIP_RETURN_CODE 77 RUN_SERIAL TRUE)
     endif()
 endfunction()
 set(ZU_NETLAB_RUNNER ${CMAKE_CURRENT_SOURCE_DIR}/tests/gui/run-scan-e2e)

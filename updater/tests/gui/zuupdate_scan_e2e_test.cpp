@@ -64,6 +64,14 @@ void ClickCheckBox(HWND dialog, int id) {
     SendMessageTimeoutW(GetDlgItem(dialog, id), BM_CLICK, 0, 0, SMTO_NORMAL, 5000, &ignored);
 }
 
+// Answers a dialog with a button and waits until it is gone, so that the
+// next dialog looked for is a new one.
+void CloseWith(HWND dialog, int button) {
+    ASSERT_TRUE(guidriver::ClickButton(dialog, button));
+    for (int i = 0; i < 100 && IsWindow(dialog); ++i) Sleep(50);
+    ASSERT_FALSE(IsWindow(dialog));
+}
+
 // ... and the space bar on a list item.
 void ToggleChoice(HWND dialog, int item) {
     HWND list = GetDlgItem(dialog, IDC_ADAPTER_LIST);
@@ -320,7 +328,7 @@ TEST_F(ScanE2e, AdapterSelectionKeepsTheCheckedCardOutOfTheSearchAndStoresTheCho
     ToggleChoice(dialog, 0);
     EXPECT_EQ(ChoiceItems(dialog), (std::vector<ChoiceItem>{{L" - Lab card A", true},
                                                            {L"Instruments - Lab card B", false}}));
-    ASSERT_TRUE(guidriver::ClickButton(dialog, IDOK));
+    CloseWith(dialog, IDOK);
     guidriver::Sync(window);
 
     std::string expected(6600, '\0');
@@ -343,7 +351,7 @@ TEST_F(ScanE2e, AdapterSelectionKeepsTheCheckedCardOutOfTheSearchAndStoresTheCho
     EXPECT_EQ(ChoiceItems(dialog)[0], (ChoiceItem{L" - Lab card A", true}));
     ToggleChoice(dialog, 0);
     ClickCheckBox(dialog, IDC_ADAPTER_USE_ONLY);
-    ASSERT_TRUE(guidriver::ClickButton(dialog, IDCANCEL));
+    CloseWith(dialog, IDCANCEL);
     guidriver::Sync(window);
     EXPECT_EQ(FileBytes(file), expected);
 
@@ -352,7 +360,7 @@ TEST_F(ScanE2e, AdapterSelectionKeepsTheCheckedCardOutOfTheSearchAndStoresTheCho
     dialog = app_->WaitForDialog(window, kWaitMs);
     ASSERT_NE(dialog, nullptr);
     ClickCheckBox(dialog, IDC_ADAPTER_USE_ONLY);
-    ASSERT_TRUE(guidriver::ClickButton(dialog, IDOK));
+    CloseWith(dialog, IDOK);
     guidriver::Sync(window);
     expected[6000] = '\0';
     EXPECT_EQ(FileBytes(file), expected);
