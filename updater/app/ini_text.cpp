@@ -1,5 +1,7 @@
 #include "app/ini_text.h"
 
+#include "app/text_util.h"
+
 #include <vector>
 
 namespace zu {
@@ -35,16 +37,6 @@ std::wstring Trimmed(const std::wstring& text, std::size_t begin, std::size_t en
     return text.substr(begin, end - begin);
 }
 
-wchar_t FoldAscii(wchar_t c) { return c >= L'A' && c <= L'Z' ? static_cast<wchar_t>(c - L'A' + L'a') : c; }
-
-bool SameName(const std::wstring& a, const std::wstring& b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (FoldAscii(a[i]) != FoldAscii(b[i])) return false;
-    }
-    return true;
-}
-
 // "[name]" gives the name; any other line nothing.
 std::optional<std::wstring> SectionName(const std::wstring& text, const Line& line) {
     const std::wstring trimmed = Trimmed(text, line.begin, line.end);
@@ -78,7 +70,7 @@ Found Find(const std::wstring& text, const std::wstring& section, const std::wst
     for (const Line& line : SplitLines(text)) {
         if (const auto name = SectionName(text, line)) {
             if (inSection) break;  // the section's end; a repeated section is not searched
-            inSection = SameName(*name, section);
+            inSection = EqualsIgnoreCase(*name, section);
             if (inSection) {
                 found.section = true;
                 found.sectionEnd = line.next;
@@ -88,7 +80,7 @@ Found Find(const std::wstring& text, const std::wstring& section, const std::wst
         if (!inSection) continue;
         if (!Trimmed(text, line.begin, line.end).empty()) found.sectionEnd = line.next;
         const auto keyLine = KeyOf(text, line);
-        if (keyLine && !found.keyLine && SameName(keyLine->key, key)) {
+        if (keyLine && !found.keyLine && EqualsIgnoreCase(keyLine->key, key)) {
             found.keyLine = line;
             found.valueBegin = keyLine->valueBegin;
         }

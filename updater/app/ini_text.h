@@ -1,6 +1,6 @@
 // The settings file's text, read and changed the way the platform's
 // private-profile functions do it (sections and keys without regard to
-// ASCII case, blanks around keys and values ignored, one pair of quotes
+// case, blanks around keys and values ignored, one pair of quotes
 // around a value dropped), but on text we read and write ourselves, so that
 // the file's path may be as long as the file system allows.
 #pragma once

@@ -3,24 +3,15 @@
 #include <array>
 #include <initializer_list>
 
+#include "app/text_util.h"
+
 namespace zu {
 namespace {
-
-wchar_t FoldAscii(wchar_t c) { return c >= L'A' && c <= L'Z' ? static_cast<wchar_t>(c - L'A' + L'a') : c; }
-
-bool StartsWithIgnoringCase(const std::wstring& text, const wchar_t* prefix) {
-    std::size_t i = 0;
-    for (; prefix[i]; ++i) {
-        if (i >= text.size() || FoldAscii(text[i]) != FoldAscii(prefix[i])) return false;
-    }
-    return true;
-}
 
 // The extension (from the name's last dot on) is exactly this one, ignoring case.
 bool HasExtension(const std::wstring& name, const wchar_t* extension) {
     const std::size_t dot = name.find_last_of(L'.');
-    return dot != std::wstring::npos && name.size() - dot == std::char_traits<wchar_t>::length(extension) &&
-           StartsWithIgnoringCase(name.substr(dot), extension);
+    return dot != std::wstring::npos && EqualsIgnoreCase(name.substr(dot), extension);
 }
 
 // Prefixes by device type 1..6: µC1, µC2.
@@ -38,10 +29,10 @@ bool FirstOrSecondControllerAccepts(int column, int deviceType, const std::wstri
     if (!HasExtension(name, column == 0 ? L".bin" : L".i00")) return false;
     if (typeCheck) {
         return deviceType >= 1 && deviceType <= 6 &&
-               StartsWithIgnoringCase(name, kPrefixes[static_cast<std::size_t>(deviceType - 1)][static_cast<std::size_t>(column)]);
+               StartsWithIgnoreCase(name, kPrefixes[static_cast<std::size_t>(deviceType - 1)][static_cast<std::size_t>(column)]);
     }
     for (const auto& row : kPrefixes)
-        if (StartsWithIgnoringCase(name, row[static_cast<std::size_t>(column)])) return true;
+        if (StartsWithIgnoreCase(name, row[static_cast<std::size_t>(column)])) return true;
     return false;
 }
 
@@ -49,7 +40,7 @@ bool ThirdControllerAccepts(int deviceType, const std::wstring& name, bool typeC
     if (!HasExtension(name, L".bin")) return false;
     if (typeCheck && deviceType != 3 && deviceType != 4) return false;
     for (const wchar_t* prefix : kUc3Prefixes)
-        if (StartsWithIgnoringCase(name, prefix)) return true;
+        if (StartsWithIgnoreCase(name, prefix)) return true;
     return false;
 }
 

@@ -1,12 +1,12 @@
 #include "hmi/upload_file_class.h"
 
+#include "app/text_util.h"
+
 namespace zu {
 namespace {
 
-wchar_t FoldAscii(wchar_t c) { return c >= L'A' && c <= L'Z' ? static_cast<wchar_t>(c - L'A' + L'a') : c; }
-
 std::wstring Folded(std::wstring text) {
-    for (wchar_t& c : text) c = FoldAscii(c);
+    for (wchar_t& c : text) c = FoldCase(c);
     return text;
 }
 

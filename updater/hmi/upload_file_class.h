@@ -12,7 +12,7 @@ struct UploadFileClass {
     int SecondCode = 0;  // 0 for every accepted file
 };
 
-// By extension and base name, without regard to ASCII case: "lan*.bin",
+// By extension and base name, without regard to case: "lan*.bin",
 // "*.bmp" and "devlan.ini" are type 4, "*.xbf" type 7; nothing else is sent.
 UploadFileClass ClassifyUploadFile(const std::wstring& fileName);
 
