@@ -73,6 +73,8 @@ const LanguageRow kLanguageRows[] = {
      L"Nom de fichier hors du dossier du paquet"},
     {L"Could not write unpacked file", L"Entpackte Datei konnte nicht geschrieben werden",
      L"Impossible d'\u00E9crire le fichier d\u00E9compress\u00E9"},
+    {L"Function SendFirmware not available", L"Funktion SendFirmware nicht verf\u00FCgbar",
+     L"Fonction SendFirmware non disponible"},
 };
 const std::size_t kLanguageRowCount = sizeof kLanguageRows / sizeof kLanguageRows[0];
 

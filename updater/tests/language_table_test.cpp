@@ -74,7 +74,7 @@ TEST(LanguageTable, EveryKeyOnceAndTranslatedWhereAWordDiffers) {
         L"Error unzip upload files", L"Could not create temp directory", L"Temp directory removed",
         L"ERROR: Could not remove temp directory", L"Upload", L"To send", L"Done", L"Devices",
         L"Device connected", L"Device not connected", L"Send", L"Check Transferstatus", L"Not a ZIP file", L"ZIP file damaged", L"ZIP file not supported", L"File name outside the package folder",
-        L"Could not write unpacked file"};
+        L"Could not write unpacked file", L"Function SendFirmware not available"};
     ASSERT_EQ(kLanguageRowCount, keys.size());
     for (std::size_t i = 0; i < keys.size(); ++i) EXPECT_EQ(kLanguageRows[i].key, keys[i]);
     // Words that are the same in German (names, "Ok", "Parameter") may repeat

@@ -1,0 +1,244 @@
+#include "firmware/device_firmware_transfer.h"
+
+#include <cstdio>
+#include <vector>
+
+#include "channel/device_commands.h"
+#include "hmi/transfer_status.h"
+
+namespace zu {
+namespace {
+
+std::wstring Format(const wchar_t* format, auto... values) {
+    wchar_t text[256];
+    const int length = std::swprintf(text, 256, format, values...);
+    return length < 0 ? std::wstring() : std::wstring(text, static_cast<std::size_t>(length));
+}
+
+// The two pages see the same line; `kept` decides whether it stays in
+// their texts once the flow refills them.
+void AddBoth(FirmwareWindow& window, const std::wstring& line, bool kept) {
+    window.WriteProtocol(line, kept, true);
+    window.WriteProgress(line, kept, true);
+}
+void ReplaceBoth(FirmwareWindow& window, const std::wstring& line, bool kept) {
+    window.ReplaceProtocolLine(line, kept);
+    window.ReplaceProgressLine(line, kept);
+}
+
+struct FileName {
+    std::wstring Base, Extension;
+};
+FileName SplitFileName(const std::wstring& path) {
+    const std::size_t slash = path.find_last_of(L"\\/");
+    const std::wstring name = slash == std::wstring::npos ? path : path.substr(slash + 1);
+    const std::size_t dot = name.find_last_of(L'.');
+    if (dot == std::wstring::npos) return {name, L""};
+    return {name.substr(0, dot), name.substr(dot)};
+}
+
+std::string WithoutLineEnd(std::string text) {
+    while (!text.empty() && (text.back() == '\r' || text.back() == '\n')) text.pop_back();
+    return text;
+}
+
+class Transfer {
+public:
+    Transfer(const DeviceFirmwareJob& job, k_BaseConnector& connection, FirmwareWindow& window,
+             FirmwareDevices& devices)
+        : job_(job), connection_(connection), window_(window), devices_(devices) {}
+
+    bool Run() {
+        const FileName file = SplitFileName(job_.File);
+        const std::string sentName = job_.TargetName.empty() ? devices_.Narrow(file.Base) : job_.TargetName;
+        const std::optional<std::uint64_t> fileSize = devices_.FileSize(job_.File);
+        // Sizes travel as 32-bit numbers; a file the instrument cannot
+        // announce is not sent at all.
+        const std::uint64_t size = fileSize.value_or(0);
+        totalBytes_ = static_cast<double>(size);
+        window_.Wait(50);
+
+        bool streamed = false;
+        if (fileSize && size <= UINT32_MAX &&
+            SendHeader(sentName, devices_.Narrow(file.Extension), static_cast<std::uint32_t>(size), file)) {
+            window_.ClearCancelRequest();
+            window_.EnableCancel(true);
+            streamed = StreamContent(static_cast<std::uint32_t>(size));
+        } else {
+            window_.ClearCancelRequest();
+            window_.EnableCancel(true);
+            if (!fileSize || size > UINT32_MAX) window_.WriteProtocol(L"File OPEN -> ERROR", true, true);
+        }
+        const bool updated = streamed && PassToController();
+        if (window_.CancelRequested()) AddBoth(window_, L"CANCEL by User", true);
+        AddBoth(window_, L"...........", true);
+        window_.RepaintProgress();
+        window_.ProcessMessages();
+        window_.ClearCancelRequest();
+        window_.EnableCancel(false);
+        return updated;
+    }
+
+private:
+    std::wstring T(const wchar_t* key) { return window_.Translate(key); }
+
+    bool SendHeader(const std::string& name, const std::string& extension, std::uint32_t size, const FileName& file) {
+        const std::string header = FileHeaderCommand(name, extension, job_.FileTypeCode, size);
+        window_.WriteProtocol(L"SendCommand: " + devices_.Widen(WithoutLineEnd(header)), true, true);
+        std::vector<char> reply(kReplyBufferSize, '\0');
+        const std::uint32_t code =
+            connection_.Exchange(header, reply.data(), reply.size(), 0, false, kDeviceCommandFormat);
+        const std::string replyText(reply.data());
+        if (!FileHeaderTaken(code, replyText)) {
+            const std::wstring failure =
+                L" >" + devices_.Widen(WithoutLineEnd(header)) + L"<: ERROR - " + devices_.Widen(replyText);
+            window_.WriteProtocol(T(L"Send"), true, true);
+            window_.WriteProtocol(failure, true, false);
+            window_.WriteProgress(failure, true, false);
+            return false;
+        }
+        AddBoth(window_, T(L"Upload") + L": " + file.Base + file.Extension + Format(L" - %.0f Bytes", double(size)),
+                true);
+        return true;
+    }
+
+    bool StreamContent(std::uint32_t size) {
+        window_.Wait(50);
+        window_.RepaintProgress();
+        window_.ProcessMessages();
+        const std::unique_ptr<FirmwareDevices::Reader> reader = devices_.OpenFile(job_.File);
+        if (!reader) {
+            window_.WriteProtocol(L"File OPEN -> ERROR", true, true);
+            return false;
+        }
+        std::vector<char> block(job_.BlockSize > 0 ? job_.BlockSize : 1);
+        AddBoth(window_, T(L"Send"), false);
+        std::uint64_t sent = 0;
+        bool failed = false;
+        for (std::size_t n = reader->Read(block.data(), block.size()); n > 0;
+             n = reader->Read(block.data(), block.size())) {
+            doneBytes_ += static_cast<double>(n);
+            sent += n;
+            std::size_t taken = 0;
+            if (!connection_.SendBlock(block.data(), n, taken, kBlockAcknowledgement, true)) {
+                ReplaceBoth(window_, Format(L"-> Send: %lu Bytes | ERROR - Done %u", static_cast<unsigned long>(n),
+                                            static_cast<unsigned>(taken)),
+                            true);
+                failed = true;
+                break;
+            }
+            ReplaceBoth(window_, Format(L"-> Send: %u Bytes | %.0f | %u", static_cast<unsigned>(taken), double(size),
+                                        static_cast<unsigned>(sent)),
+                        false);
+            if (window_.CancelRequested()) {
+                ReplaceBoth(window_, Format(L"-> Send: %lu Bytes | CANCEL - Done %u", static_cast<unsigned long>(n),
+                                            static_cast<unsigned>(taken)),
+                            true);
+                failed = true;
+                break;
+            }
+            if (totalBytes_ > 0) {
+                window_.SetProgressPosition(static_cast<int>(doneBytes_ / totalBytes_ * 100) / 2);
+            }
+            window_.Wait(10);
+            window_.ProcessMessages();
+        }
+        ReplaceBoth(window_, T(L"Done") + Format(L": %.0f | %u Bytes", double(size), static_cast<unsigned>(sent)),
+                    true);
+        return !failed && sent == size && !window_.CancelRequested();
+    }
+
+    bool PassToController() {
+        const ControllerCommands* commands = FindControllerCommands(job_.Controller);
+        if (!commands || commands->Start.empty()) return false;
+        window_.WriteProtocol(T(L"Transfer to \u00B5Processor"), false, true);
+        window_.WriteProtocol(T(L"Status"), false, true);
+        window_.WriteProgress(T(L"Status"), false, true);
+        window_.Wait(200);
+
+        std::vector<char> reply(kReplyBufferSize, '\0');
+        const std::uint32_t startCode =
+            connection_.Exchange(commands->Start, reply.data(), reply.size(), 0, false, kDeviceCommandFormat);
+        if (startCode != 0 || !IsStartAccepted(reply.data())) {
+            // Say why the controller was never started instead of leaving
+            // the empty status line.
+            ReplaceBoth(window_,
+                        T(L"Transfer to \u00B5Processor") + L" -> NOTOK - " + devices_.Widen(std::string(commands->Start)) +
+                            L": " + devices_.Widen(WithoutLineEnd(reply.data())),
+                        true);
+            return false;
+        }
+
+        const std::uint64_t start = window_.NowMs();
+        std::uint64_t questionTime = start;
+        for (;;) {
+            std::fill(reply.begin(), reply.end(), '\0');
+            const std::uint32_t code =
+                connection_.Exchange(commands->StatusQuery, reply.data(), reply.size(), 0, false, kDeviceCommandFormat);
+            const std::string replyText = WithoutLineEnd(reply.data());
+            const int value = ReplyValue(replyText);
+            const auto seconds = static_cast<unsigned>((window_.NowMs() - start) / 1000);
+            ReplaceBoth(window_,
+                        L"Status" + Format(L"(%u s): %i  - %u - ", seconds, value, static_cast<unsigned>(code)) +
+                            devices_.Widen(replyText),
+                        false);
+            if (value == commands->SuccessValue) {
+                ReplaceBoth(window_, T(L"Transfer to \u00B5Processor") + L" -> OK", true);
+                return true;
+            }
+            if (commands->FailureValue && value == *commands->FailureValue) {
+                ReplaceBoth(window_, T(L"Transfer to \u00B5Processor") + L" -> NOTOK", true);
+                return false;
+            }
+            if (window_.NowMs() - questionTime > kControllerQuestionMs) {
+                if (window_.AskYesNo(L"Transfer abbrechen?", L"Transfer to \u00B5Processor")) return false;
+                questionTime = window_.NowMs();
+            }
+            window_.Wait(kControllerPollMs);
+            window_.ProcessMessages();
+            if (window_.CancelRequested()) return false;
+            if (window_.ProgressPosition() >= kFirmwareProgressMaximum) {
+                window_.SetProgressPosition(kFirmwareProgressMaximum - 20);
+            }
+        }
+    }
+
+    const DeviceFirmwareJob& job_;
+    k_BaseConnector& connection_;
+    FirmwareWindow& window_;
+    FirmwareDevices& devices_;
+    double totalBytes_ = 0;
+    double doneBytes_ = 0;
+};
+
+}  // namespace
+
+bool TransferFirmwareFile(const DeviceFirmwareJob& job, k_BaseConnector& connection, FirmwareWindow& window,
+                          FirmwareDevices& devices) {
+    return Transfer(job, connection, window, devices).Run();
+}
+
+bool UploadFirmwareViaDevice(const DeviceFirmwareJob& job, FirmwareWindow& window, FirmwareDevices& devices) {
+    const std::wstring title = window.Translate(L"Firmware upload binary");
+    window.WriteProtocol(title + L": " + window.Translate(L"Start"), true, true);
+    window.SetProgressPosition(0);
+    window.SetProgressLimit(kFirmwareProgressMaximum);
+    if (job.DeviceAddress.empty()) {
+        AddBoth(window, window.Translate(L"URL/IP address for device not available!"), true);
+        return false;
+    }
+    if (job.FileTypeCode <= 0) {
+        AddBoth(window, window.Translate(L"SendFileTyp ERROR"), true);
+        return false;
+    }
+    bool ok = false;
+    if (std::unique_ptr<k_BaseConnector> connection = devices.Connect(job.DeviceAddress)) {
+        ok = TransferFirmwareFile(job, *connection, window, devices);
+        connection->Disconnect();
+    }
+    window.WriteProtocol(title + (ok ? L": OK" : L": ERROR"), true, true);
+    window.WriteProtocol(title + L": " + window.Translate(L"End"), true, true);
+    return ok;
+}
+
+}  // namespace zu
