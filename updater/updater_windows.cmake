@@ -115,6 +115,18 @@ zu_netlab_test(hmi_upload_e2e_test
     LIBS updater_win
     RUNNER ${ZU_NETLAB_RUNNER}
     RUNNER_ARGS ${CMAKE_CURRENT_SOURCE_DIR}/tests/hmi_e2e/hmi-instruments 8)
+# Controller firmware to simulated instruments and through the stand-in
+# boot-loader library.
+zu_netlab_test(firmware_e2e_test
+    SOURCES
+        tests/firmware_e2e/firmware_e2e_test.cpp
+        tests/channel_e2e/simulator_log.cpp
+        tests/firmware_test_host.cpp
+        tests/channel_test_stream.cpp
+    LIBS updater_win
+    RUNNER ${ZU_NETLAB_RUNNER}
+    RUNNER_ARGS ${CMAKE_CURRENT_SOURCE_DIR}/tests/firmware_e2e/firmware-instruments 7)
+add_dependencies(firmware_e2e_test netflash_stdcall)
 # Block throughput of the channel; run by hand through
 # updater/bench/run-channel-bench (not a test).
 add_executable(channel_block_bench bench/channel_block_bench.cpp)

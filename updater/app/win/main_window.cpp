@@ -209,6 +209,9 @@ void TSDIAppForm::OnCommand(int id, int code) {
         case IDC_SCAN: ScanNetwork(); break;
         case IDC_CANCEL: m_pButtonCancelClick(); break;
         case IDC_UPDATE_HMI: m_pUpdateHMIClick(); break;
+        case IDC_UPDATE_UC1: UpdateControllerFirmware(ControllerUc1); break;
+        case IDC_UPDATE_UC2: UpdateControllerFirmware(ControllerUc2); break;
+        case IDC_UPDATE_UC3: UpdateControllerFirmware(ControllerUc3); break;
         case IDC_SAVE_LOG:
         case IDM_SAVE_PROTOCOL: m_SaveProtocolClick(); break;
         case IDC_LANGUAGE:

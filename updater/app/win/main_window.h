@@ -67,6 +67,8 @@ public:
     const DeviceList& Devices() const { return m_DeviceList; }
 
 private:
+    friend class FormFirmwareWindow;
+
     static INT_PTR CALLBACK DialogProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     static LRESULT CALLBACK MemoSubclassProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
                                              UINT_PTR id, DWORD_PTR data);
@@ -84,6 +86,8 @@ private:
     void m_pAdapterselectClick();
     void m_pButtonCancelClick();
     void m_pUpdateHMIClick();
+    // The firmware buttons: one controller's update between the log's frame.
+    void UpdateControllerFirmware(ControllerCode controller);
     // 1 when a file the controller takes was chosen (SelectedUploadFile), 2 otherwise.
     int SelectUploadFile(int controller);
     void m_SaveProtocolClick();
