@@ -240,6 +240,19 @@ bool ClickButton(HWND dialog, int controlId) {
     return true;
 }
 
+bool SelectComboItem(HWND dialog, int comboId, const std::wstring& prefix) {
+    HWND combo = GetDlgItem(dialog, comboId);
+    if (!combo) return false;
+    const LRESULT index =
+        SendMessageW(combo, CB_FINDSTRING, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(prefix.c_str()));
+    if (index == CB_ERR) return false;
+    SendMessageW(combo, CB_SETCURSEL, static_cast<WPARAM>(index), 0);
+    DWORD_PTR ignored = 0;
+    SendMessageTimeoutW(dialog, WM_COMMAND, MAKEWPARAM(comboId, CBN_SELCHANGE), reinterpret_cast<LPARAM>(combo),
+                        SMTO_NORMAL, 500, &ignored);
+    return true;
+}
+
 void ChooseCommand(HWND window, int commandId) {
     DWORD_PTR ignored = 0;
     SendMessageTimeoutW(window, WM_COMMAND, MAKEWPARAM(commandId, 0), 0, SMTO_NORMAL, 500, &ignored);

@@ -63,6 +63,9 @@ bool IsVisible(HWND dialog, int controlId);
 bool ClickButton(HWND dialog, int controlId);
 // Chooses a menu command (the window's own or one of its popup menus).
 void ChooseCommand(HWND window, int commandId);
+// Selects the first item of a combo box that begins with `prefix` (any case)
+// and tells its window, as a user's choice would; false when there is none.
+bool SelectComboItem(HWND dialog, int comboId, const std::wstring& prefix);
 // Waits until every message sent to the window so far has been handled.
 void Sync(HWND window);
 // Text of a message box's message.

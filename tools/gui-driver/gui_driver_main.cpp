@@ -8,6 +8,7 @@
 //   gui-driver enabled CAPTION CONTROL_ID    prints 1 or 0
 //   gui-driver answer CAPTION BUTTON_ID      prints a message box's text, then presses the button
 //   gui-driver save-as CAPTION PATH          answers a file dialog with the path
+//   gui-driver select CAPTION COMBO_ID TEXT  selects the first item that begins with TEXT
 //   gui-driver screenshot FILE.png           saves the virtual screen
 //   gui-driver close CAPTION                 closes the window
 // CAPTION is the start of the window's caption.
@@ -73,6 +74,8 @@ int Run(int argc, wchar_t** argv) {
         HWND dialog = guidriver::FindOtherDialog(window, kWaitMs);
         if (!dialog) return Fail("no file dialog");
         guidriver::AnswerFileDialog(dialog, argv[3]);
+    } else if (verb == L"select" && argc == 5) {
+        if (!guidriver::SelectComboItem(window, id, argv[4])) return Fail("no such item");
     } else if (verb == L"close") {
         PostMessageW(window, WM_CLOSE, 0, 0);
     } else {

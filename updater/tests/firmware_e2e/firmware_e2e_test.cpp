@@ -258,19 +258,15 @@ TEST_F(FirmwareE2e, TheWindowsButtonRunsTheWholeUpdate) {
     ASSERT_TRUE(app.Launch(options, &error)) << error;
     HWND window = app.WaitForMainWindow(L"Brenmar Zu Update Tool", 15000);
     ASSERT_NE(window, nullptr);
-    HWND list = GetDlgItem(window, IDC_DEVICE_LIST);
-    LRESULT index = CB_ERR;
-    for (int attempt = 0; attempt < 3 && index == CB_ERR; ++attempt) {
+    bool selected = false;
+    for (int attempt = 0; attempt < 3 && !selected; ++attempt) {
         ASSERT_TRUE(guidriver::ClickButton(window, IDC_SCAN));
-        for (int i = 0; i < 100 && index == CB_ERR; ++i) {
+        for (int i = 0; i < 100 && !selected; ++i) {
             Sleep(100);
-            index = SendMessageW(list, CB_FINDSTRING, static_cast<WPARAM>(-1),
-                                 reinterpret_cast<LPARAM>(L"KestoZu - URL: 10.77.1.8 "));
+            selected = guidriver::SelectComboItem(window, IDC_DEVICE_LIST, L"KestoZu - URL: 10.77.1.8 ");
         }
     }
-    ASSERT_NE(index, CB_ERR);
-    SendMessageW(list, CB_SETCURSEL, static_cast<WPARAM>(index), 0);
-    SendMessageW(window, WM_COMMAND, MAKEWPARAM(IDC_DEVICE_LIST, CBN_SELCHANGE), reinterpret_cast<LPARAM>(list));
+    ASSERT_TRUE(selected);
 
     ASSERT_TRUE(guidriver::ClickButton(window, IDC_UPDATE_UC2));
     HWND dialog = app.WaitForDialog(window, 15000);
