@@ -179,6 +179,9 @@ TEST_F(AutoAxes, RoundAxis2RoundsForThePlotAreaInEitherOrder) {
         {TRUE, TRUE, 0, 0.5, 250, 0.1, 1000, 200},    // decades, step = second end / 5
         {TRUE, TRUE, 0, -3, 50, 0.01, 100, 20},       // 50 / 999.9 stands for -3
         {TRUE, TRUE, 0, -5, -1, -6, -1, 1},           // no decades: rounded as a linear axis
+        // Unit counts beyond 32 bits stay exact: no integer conversion.
+        {FALSE, FALSE, 0, 4294967296.5, 4294967297.5, 4294967296.5, 4294967297.6, 0.1},
+        {FALSE, FALSE, 0, -2147483649.0, 2147483649.0, -3e9, 3e9, 1e9},
     };
     for (const auto& c : cases) {
         double first = c.first, second = c.second, step = -1;
