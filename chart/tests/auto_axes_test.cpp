@@ -300,7 +300,7 @@ TEST_F(AutoAxes, AxesFittedToADataSetAreDrawnOverTheRoundedRanges) {
     EXPECT_EQ(PageShapes(), AxesOver100By8());
 }
 
-TEST_F(AutoAxes, EqualDataEndsAreRepairedBeforeRounding) {
+TEST_F(AutoAxes, EqualAndBadEndsAreRepairedBeforeRounding) {
     // Every x is 4: the x axis is made over (0, 8) and rounds to (0, 9);
     // every y is 3: (2, 4) rounds to (2, 4.5).
     const int set = DataSet({4, 4, 4}, {3, 3, 3});
@@ -308,6 +308,15 @@ TEST_F(AutoAxes, EqualDataEndsAreRepairedBeforeRounding) {
     ASSERT_TRUE(WGAutoAxes(graph, nullptr, set, 0, 1, &hX, &hY, nullptr, nullptr));
     ExpectRange(hX, 0, 9, 1);
     ExpectRange(hY, 2, 4.5, 0.5);
+
+    // Bad values given by a host stand for missing ends: x from 5 alone is
+    // (0, 10), rounded to (0, 11); y from 3 alone (2, 4); none at all (0, 10).
+    ASSERT_TRUE(WGAxes(graph, nullptr, kNaN, 1e20, 5, 3, 0, 0, 1, &hX, &hY, nullptr, nullptr));
+    ExpectRange(hX, 0, 11, 1);
+    ExpectRange(hY, 2, 4.5, 0.5);
+    ASSERT_TRUE(WGAxes(graph, nullptr, -1e20, kNaN, HUGE_VAL, 1e21, 0, 0, 1, &hX, &hY, nullptr, nullptr));
+    ExpectRange(hX, 0, 11, 1);
+    ExpectRange(hY, 0, 11, 1);
 }
 
 TEST_F(AutoAxes, SeveralDataSetsGroupsAndGridsGiveTheirExtents) {
