@@ -63,6 +63,8 @@ target_sources(lmc32_impl PRIVATE
     axes/win/axis_draw.cpp
     axes/win/axis_links.cpp
     axes/win/axis_attributes.cpp
+    axes/win/round_axis.cpp
+    axes/win/auto_axes.cpp
     dsp/win/fft_exports.cpp
 )
 # Data sets and plots.
@@ -154,6 +156,11 @@ zu_wine_test(lmc32_dll_wintest
         tests/host_window.cpp
     LIBS lmc32_import gdi32 user32)
 add_dependencies(lmc32_dll_wintest lmc32_error_child)
+
+# Automatic axis ranges through the DLL.
+zu_wine_test(lmc32_auto_axes_wintest
+    SOURCES tests/auto_axes_test.cpp tests/host_window.cpp tests/emf_shapes.cpp tests/message_box_answerer.cpp
+    LIBS lmc32_import gdi32 user32)
 
 # Data sets and plots through the DLL.
 zu_wine_test(lmc32_data_wintest

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "../frame/bad_value.h"
+
 namespace lmc32 {
 namespace {
 
@@ -43,6 +45,14 @@ double TopOf(double lastUnit, double step) { return lastUnit - std::fmod(lastUni
 double BottomOf(double firstUnit, double step) { return firstUnit - std::fmod(firstUnit, step); }
 
 RoundedRange Unchanged(double low, double high) { return {low, high, 0, false}; }
+
+// A missing end takes the other end's value; with neither, the direction
+// is empty (0, 0), which the repair of equal ends widens.
+Range WithGoodEnds(double a, double b) {
+    const bool aBad = IsBadValue(a), bBad = IsBadValue(b);
+    if (aBad && bBad) return {0, 0};
+    return {aBad ? b : a, bBad ? a : b};
+}
 
 }  // namespace
 
@@ -137,10 +147,10 @@ int32_t PlotExtentInPixels(int32_t plotExtent, int32_t devicePixels, int32_t log
 
 std::optional<EndsRounding> RoundAxisEnds(int mode, bool logarithmic, bool horizontal, int32_t pixels, double first,
                                           double second) {
-    if (first == second) return std::nullopt;
+    if (first == second || IsBadValue(first) || IsBadValue(second)) return std::nullopt;
     if (logarithmic) {
         const Range decades = ScaleLog(first, second);
-        return EndsRounding{decades.a, decades.b, decades.b / 5};
+        if (IsDecadeRange(decades.a, decades.b)) return EndsRounding{decades.a, decades.b, decades.b / 5};
     }
     const RoundedRange r = RoundAxis(mode, pixels, std::min(first, second), std::max(first, second), horizontal);
     if (first < second) return EndsRounding{r.low, r.high, r.step};
@@ -167,8 +177,8 @@ std::optional<PlotRange> UnionOfExtents(std::span<const DataExtent> extents) {
 }
 
 PlotRange RepairedPlotRange(PlotRange range) {
-    const Range x = RepairEqualXEnds({range.xmin, range.xmax});
-    const Range y = RepairEqualYEnds({range.ymin, range.ymax});
+    const Range x = RepairEqualXEnds(WithGoodEnds(range.xmin, range.xmax));
+    const Range y = RepairEqualYEnds(WithGoodEnds(range.ymin, range.ymax));
     return {x.a, y.a, x.b, y.b};
 }
 

@@ -68,7 +68,11 @@ struct EndsRounding {
 };
 // A logarithmic axis gets the decade expansion and the second end / 5 as
 // step; a linear one RoundAxis of the ends in ascending order, written back
-// in the order they came. Equal ends: nullopt (the caller reports them).
+// in the order they came. Ends with no decade range (both at or below 0)
+// are rounded as a linear axis: a logarithmic axis given them becomes
+// linear, as a change of scale would leave it. Equal ends, and ends that
+// are bad values (not a number, or beyond the bad-value limits): nullopt
+// (the caller reports them).
 std::optional<EndsRounding> RoundAxisEnds(int mode, bool logarithmic, bool horizontal, int32_t pixels,
                                           double first, double second);
 
@@ -84,7 +88,10 @@ struct DataExtent {
 std::optional<PlotRange> UnionOfExtents(std::span<const DataExtent> extents);
 
 // The range an automatic axis builder starts from: degenerate ends
-// repaired (x: (0, 10) around 0, else 0..2x; y: (y - 1, y + 1)).
+// repaired (x: (0, 10) around 0, else 0..2x; y: (y - 1, y + 1)). A bad
+// value (not a number, or beyond the bad-value limits) marks a missing end:
+// the other end stands for it, and a direction without a good end is
+// (0, 10).
 PlotRange RepairedPlotRange(PlotRange range);
 
 // The range of one direction as an axis builder makes it: scale type 0

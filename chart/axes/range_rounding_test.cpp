@@ -151,6 +151,62 @@ TEST(RoundAxisEnds, LogarithmicAxesGetWholeDecades) {
     EXPECT_DOUBLE_EQ(r->step, 200);
 }
 
+TEST(RoundAxisEnds, BadEndsAreNoRange) {
+    const double bad[] = {kNaN, kInf, -kInf, 1e20, -1e20, 9.9999e19};
+    for (double b : bad) {
+        EXPECT_FALSE(RoundAxisEnds(0, false, false, 300, 0, b)) << b;
+        EXPECT_FALSE(RoundAxisEnds(0, true, false, 300, b, 10)) << b;
+    }
+}
+
+TEST(RoundAxisEnds, LogarithmicEndsWithoutDecadesAreRoundedLinearly) {
+    // Both ends at or below 0 have no decade range: the ends are rounded as
+    // on a linear axis (mirrored below 0), in the order they came.
+    const auto below = RoundAxisEnds(0, true, false, 300, -1, -87);
+    ASSERT_TRUE(below);
+    EXPECT_EQ(below->first, 0);
+    EXPECT_EQ(below->second, -90);
+    EXPECT_EQ(below->step, 10);
+    const auto toZero = RoundAxisEnds(1, true, false, 300, -0.5, 0);
+    ASSERT_TRUE(toZero);
+    EXPECT_EQ(toZero->first, -0.5);
+    EXPECT_EQ(toZero->second, 0);
+    EXPECT_DOUBLE_EQ(toZero->step, 0.1);
+    // One positive end is enough for decades.
+    const auto mixed = RoundAxisEnds(0, true, false, 300, -3, 50);
+    ASSERT_TRUE(mixed);
+    EXPECT_DOUBLE_EQ(mixed->first, 0.01);
+    EXPECT_DOUBLE_EQ(mixed->second, 100);
+}
+
+TEST(RoundAxisEnds, ExtremeMagnitudesStayOrderedAndFinite) {
+    // Unit counts far beyond 32 bits, and decades near the ends of the
+    // double range: either rounded around the ends or left as they are.
+    const struct {
+        double a, b;
+    } cases[] = {{-9e19, 9e19}, {1e-300, 3e-300}, {-4e-320, 4e-320}, {1e19, 1.000000001e19},
+                 {-2147483649.0, 2147483649.0}, {4294967296.5, 4294967297.5}, {0, 5e-324}};
+    for (int mode = 0; mode <= 3; ++mode) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(testing::Message() << "mode " << mode << " (" << c.a << ", " << c.b << ")");
+            const auto r = RoundAxisEnds(mode, false, true, 400, c.a, c.b);
+            ASSERT_TRUE(r);
+            EXPECT_TRUE(std::isfinite(r->first) && std::isfinite(r->second) && std::isfinite(r->step));
+            EXPECT_LE(r->first, c.a);
+            EXPECT_GE(r->second, c.b);
+            EXPECT_LT(r->first, r->second);
+            EXPECT_GE(r->step, 0);
+        }
+    }
+    // 2^32 + 0.5 .. 2^32 + 1.5: a unit of 0.01 and counts near 4.3e11
+    // (101 units: unit step 10, the top one step above the last unit).
+    const auto r = RoundAxisEnds(0, false, false, 300, 4294967296.5, 4294967297.5);
+    ASSERT_TRUE(r);
+    EXPECT_DOUBLE_EQ(r->first, 4294967296.5);
+    EXPECT_DOUBLE_EQ(r->second, 4294967297.6);
+    EXPECT_DOUBLE_EQ(r->step, 0.1);
+}
+
 TEST(UnionOfExtents, JoinsNonEmptyExtents) {
     const std::vector<DataExtent> sets = {
         {1, 5, -2, 3},
@@ -178,6 +234,25 @@ TEST(RepairedPlotRange, DegenerateEndsBeforeRounding) {
     const PlotRange zero = RepairedPlotRange({0, 0, 0, 0});
     EXPECT_EQ(zero.xmax, 10);
     EXPECT_EQ(zero.ymax, 10);
+}
+
+TEST(RepairedPlotRange, BadEndsStandForMissingOnes) {
+    const struct {
+        PlotRange in;
+        PlotRange want;
+    } cases[] = {
+        {{kNaN, 3, 4, 1e20}, {0, 2, 8, 4}},          // x from 4 alone, y from 3 alone
+        {{1e20, -1e20, 1e20, kNaN}, {0, 0, 10, 10}},  // no good end in either
+        {{-2, kInf, -1e25, 7}, {-4, 6, 0, 8}},
+        {{1, 2, 5, 9}, {1, 2, 5, 9}},                 // a sound range stays
+    };
+    for (const auto& c : cases) {
+        const PlotRange r = RepairedPlotRange(c.in);
+        EXPECT_EQ(r.xmin, c.want.xmin);
+        EXPECT_EQ(r.xmax, c.want.xmax);
+        EXPECT_EQ(r.ymin, c.want.ymin);
+        EXPECT_EQ(r.ymax, c.want.ymax);
+    }
 }
 
 TEST(RangeForScaleType, OnlyRoundedLinearScalesAreRounded) {

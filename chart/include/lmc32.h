@@ -466,6 +466,48 @@ void       WINAPI WGGetGraphTickSize(GrDesc *graph, int *major, int *minor);
 void       WINAPI WGSaveAxesState(GrDesc *graph);
 void       WINAPI WGRestoreAxesState(GrDesc *graph);
 
+/* Automatic axis ranges. RoundAxis rounds [low, high] outwards to tick
+ * values for an axis of `pixels` device pixels (modes: 0 outwards, 1 a range
+ * on one side of 0 stays there, 2 widened first, 3 the step only); FALSE
+ * when the range cannot be rounded. The WGRoundAxis functions round two ends
+ * in either order for the graph's plot area (whole decades on a logarithmic
+ * axis) and report equal ends or bad values. The automatic builders take
+ * the extents of data sets, a group or a contour grid to WGAxes, the
+ * WGReAuto functions to WGReAxes; nothing is made when a data set handle is
+ * bad or the data hold no usable point. */
+BOOL       WINAPI RoundAxis(int mode, int pixels, double *low, double *high, double *step, BOOL horizontal);
+BOOL       WINAPI WGRoundAxis(GrDesc *graph, int axis, double *first, double *second, double *step, BOOL apply);
+BOOL       WINAPI WGRoundAxis2(GrDesc *graph, BOOL horizontal, BOOL logarithmic, double *first, double *second,
+                               double *step, int mode);
+BOOL       WINAPI WGRoundAxis3(GrDesc *graph, int axis, int mode, double *first, double *second, double *step,
+                               BOOL apply);
+BOOL       WINAPI WGGetDataSetsRange(const int *sets, int count, double *xmin, double *ymin, double *xmax,
+                                     double *ymax);
+BOOL       WINAPI WGGetGraphPlotObjRange(GrDesc *graph, double *xmin, double *ymin, double *xmax, double *ymax);
+BOOL       WINAPI WGAutoAxes(GrDesc *graph, HDC dc, int set, int mode, int interceptMode, int *xAxis, int *yAxis,
+                             int *xLabels, int *yLabels);
+BOOL       WINAPI WGAutoAxesDataSets(GrDesc *graph, HDC dc, const int *sets, int count, int mode, int interceptMode,
+                                     int *xAxis, int *yAxis, int *xLabels, int *yLabels);
+BOOL       WINAPI WGAutoAxesGroupData(GrDesc *graph, HDC dc, int group, int yExtentMode, int mode, int interceptMode,
+                                      int *xAxis, int *yAxis, int *xLabels, int *yLabels);
+BOOL       WINAPI WGAutoOneAxisDataSets(GrDesc *graph, HDC dc, const int *sets, int count, int xMode, int yMode,
+                                        int interceptMode, BOOL fixedX, double fixedLow, double fixedHigh,
+                                        int *xAxis, int *xLabels, int *yAxis, int *yLabels);
+BOOL       WINAPI WGAutoAxesContourData(GrDesc *graph, HDC dc, int grid, int mode, int interceptMode, int *xAxis,
+                                        int *yAxis, int *xLabels, int *yLabels);
+BOOL       WINAPI WGReAxes(GrDesc *graph, double xmin, double ymin, double xmax, double ymax, int xMode, int yMode,
+                           int interceptMode, int xAxis, int yAxis);
+BOOL       WINAPI WGReAutoAxes(GrDesc *graph, int set, int mode, int interceptMode, int xAxis, int yAxis);
+BOOL       WINAPI WGReAutoAxesDataSets(GrDesc *graph, const int *sets, int count, int mode, int interceptMode,
+                                       int xAxis, int yAxis);
+BOOL       WINAPI WGReAutoAxesGroupData(GrDesc *graph, int group, int yExtentMode, int mode, int interceptMode,
+                                        int xAxis, int yAxis);
+BOOL       WINAPI WGReAutoOneAxisDataSets(GrDesc *graph, const int *sets, int count, int xMode, int yMode,
+                                          int interceptMode, BOOL fixedX, double fixedLow, double fixedHigh,
+                                          int xAxis, int yAxis);
+BOOL       WINAPI WGReAutoAxesContourData(GrDesc *graph, int grid, int mode, int interceptMode, int xAxis,
+                                          int yAxis);
+
 /* Signal processing on the caller's arrays of doubles, in place. Lengths
  * are powers of two (error 31 otherwise). The forward transform has the
  * positive exponent and no scaling; the inverse divides by n. Window codes:

@@ -10,6 +10,11 @@ namespace lmc32 {
 // error (67 without a plot area).
 int CreateAxis(GrDesc* graph, HDC dc, bool horizontal, double tickStep, int minorTicks, int placement);
 
+// The plot area's width (horizontal) or height in device pixels, as the
+// rounding of axis ranges takes it: plot extent × device pixels / logical
+// extent in integers, 1 when the graph has no logical extent.
+int32_t PlotPixels(const GrDesc& graph, bool horizontal);
+
 // The draw function of every axis.
 void WINAPI DrawAxis(GrDesc* graph, HDC dc);
 

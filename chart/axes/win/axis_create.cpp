@@ -47,13 +47,8 @@ bool UsableLogScale(const GrDesc& graph, bool horizontal) {
 // Rounds the range of one direction as its scale type asks, keeping the
 // order of its ends, and gives the tick step (0: the axis chooses).
 double RoundForAxis(const GrDesc& graph, bool horizontal, int mode, double& first, double& last) {
-    const RECT& plot = graph.rcPlot;
-    const int32_t extent = horizontal ? OffsetLogical(plot.right, -int64_t{plot.left})
-                                      : OffsetLogical(plot.bottom, -int64_t{plot.top});
-    const int32_t pixels = horizontal ? PlotExtentInPixels(extent, graph.cxPix, graph.cxLog)
-                                      : PlotExtentInPixels(extent, graph.cyPix, graph.cyLog);
-    const RoundedRange r =
-        RangeForScaleType(horizontal ? graph.nScaleX : graph.nScaleY, mode, pixels, first, last, horizontal);
+    const RoundedRange r = RangeForScaleType(horizontal ? graph.nScaleX : graph.nScaleY, mode,
+                                             PlotPixels(graph, horizontal), first, last, horizontal);
     if (!r.rounded) return 0;
     const bool ascending = first <= last;
     first = ascending ? r.low : r.high;
@@ -62,6 +57,14 @@ double RoundForAxis(const GrDesc& graph, bool horizontal, int mode, double& firs
 }
 
 }  // namespace
+
+int32_t PlotPixels(const GrDesc& graph, bool horizontal) {
+    const RECT& plot = graph.rcPlot;
+    const int32_t extent = horizontal ? OffsetLogical(plot.right, -int64_t{plot.left})
+                                      : OffsetLogical(plot.bottom, -int64_t{plot.top});
+    return horizontal ? PlotExtentInPixels(extent, graph.cxPix, graph.cxLog)
+                      : PlotExtentInPixels(extent, graph.cyPix, graph.cyLog);
+}
 
 int CreateAxis(GrDesc* graph, HDC dc, bool horizontal, double tickStep, int minorTicks, int placement) {
     if (graph->rcPlot.left == graph->rcPlot.right) {
@@ -112,8 +115,8 @@ BOOL WINAPI WGAxes(GrDesc* graph, HDC dc, double xmin, double ymin, double xmax,
     if (!graph) return FALSE;
     if (graph->rcPlot.top == graph->rcPlot.bottom)
         WGSetPlotArea(graph, dc, 0.15, 0.2, 0.98, 0.98, kDefaultPlotColor);
-    const Range x = RepairEqualXEnds({xmin, xmax}), y = RepairEqualYEnds({ymin, ymax});
-    xmin = x.a, xmax = x.b, ymin = y.a, ymax = y.b;
+    const PlotRange repaired = RepairedPlotRange({xmin, ymin, xmax, ymax});
+    xmin = repaired.xmin, xmax = repaired.xmax, ymin = repaired.ymin, ymax = repaired.ymax;
     // Linear axes of scale type 0 get rounded ends and their tick step;
     // other types keep the range and let the axis choose its step.
     const double xStep = RoundForAxis(*graph, true, xRounding, xmin, xmax);
