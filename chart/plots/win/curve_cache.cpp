@@ -13,10 +13,21 @@ bool SameScale(const AxisMapping& a, const AxisMapping& b) {
            a.log == b.log && a.logMin == b.logMin && a.logMax == b.logMax;
 }
 
+bool SameGeometry(GrDesc* graph, const CurveDesc& curve, const PointCache& cache) {
+    return EqualRect(&cache.plot, &graph->rcPlot) && SameScale(cache.xScale, CurveScale(graph, curve, false)) &&
+           SameScale(cache.yScale, CurveScale(graph, curve, true));
+}
+
 bool Stale(GrDesc* graph, const CurveDesc& curve, const PointCache& cache, const data::DataSetDesc& set) {
     return cache.sourcePoints != set.nPoints || cache.sourceX != set.pX || cache.sourceY != set.pY ||
-           !EqualRect(&cache.plot, &graph->rcPlot) || !SameScale(cache.xScale, CurveScale(graph, curve, false)) ||
-           !SameScale(cache.yScale, CurveScale(graph, curve, true));
+           !SameGeometry(graph, curve, cache);
+}
+
+void FreeCache(CurveDesc& curve) {
+    delete curve.hCalc;
+    curve.hCalc = nullptr;
+    curve.hSpline = nullptr;
+    curve.nSplinePts = 0;
 }
 
 // The logical y of the fill and drop base line.
@@ -56,14 +67,18 @@ AxisMapping CurveScale(GrDesc* graph, const CurveDesc& curve, bool vertical) {
 }
 
 void DropCurveCache(CurveDesc& curve) {
-    delete curve.hCalc;
-    curve.hCalc = nullptr;
-    curve.hSpline = nullptr;
-    curve.nSplinePts = 0;
+    FreeCache(curve);
+    // What is on the screen came from the points dropped: only a whole
+    // drawing replaces it.
+    curve.bRecalc = TRUE;
+}
+
+bool DrawnPointsStillInPlace(GrDesc* graph, const CurveDesc& curve) {
+    return !curve.bRecalc && curve.hCalc && SameGeometry(graph, curve, *curve.hCalc);
 }
 
 bool ComputeCurvePoints(GrDesc* graph, CurveDesc& curve) {
-    DropCurveCache(curve);
+    FreeCache(curve);
     const data::DataSetDesc* set = CurveDataSet(curve);
     if (!set) {
         ErrHdlr(55, 0, nullptr);

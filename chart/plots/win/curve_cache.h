@@ -33,8 +33,15 @@ PointCache* CurrentPoints(GrDesc* graph, CurveDesc& curve);
 // Computes the points (and the spline, base line and rectangle) now.
 bool ComputeCurvePoints(GrDesc* graph, CurveDesc& curve);
 
-// Frees the cached data (DestroyCalcData).
+// Frees the cached data (DestroyCalcData); the next drawing draws every
+// point (bRecalc).
 void DropCurveCache(CurveDesc& curve);
+
+// True when what the curve last drew still stands where its points go:
+// nothing asked for a whole drawing since, and the plot area and scales
+// are those its cached points were computed for. Only then can new points
+// be drawn on to it.
+bool DrawnPointsStillInPlace(GrDesc* graph, const CurveDesc& curve);
 
 // The data set the curve shows, or null.
 data::DataSetDesc* CurveDataSet(const CurveDesc& curve);
