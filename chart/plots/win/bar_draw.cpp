@@ -1,5 +1,7 @@
 #include "bar_draw.h"
 
+#include <algorithm>
+
 #include "../../axes/win/scales.h"
 #include "../../data/data_set_store.h"
 #include "../bar_geometry.h"
@@ -28,20 +30,25 @@ BarLayout VerticalBarLayout(GrDesc* graph, HDC dc, const CurveDesc& curve, const
     const RECT& plot = graph->rcPlot;
     BarLayout layout;
     layout.snapped = !graph->hMetaDC;
+    GetAbsPix(graph, &layout.pixelX, &layout.pixelY);
     layout.width = plots::BarThickness(plot.right - plot.left, curve.dBarRel);
-    // On a raster the bar is an odd number of pixels wide, so that a
-    // centred bar sits on its point; a metafile keeps the exact width.
-    if (layout.snapped)
+    // On a raster the bar is an odd number of pixels wide, at least one, so
+    // that a centred bar sits on its point. A metafile keeps the exact
+    // width, but no less than a pixel of the screen: a bar without width
+    // is not recorded at all, and the thinnest bars (those a long filled
+    // line becomes) would leave the metafile empty.
+    if (layout.snapped) {
         OddPixel(dc, &layout.width, &layout.half, 1);
-    else
+    } else {
+        layout.width = std::max(layout.width, layout.pixelX);
         layout.half = layout.width / 2;
+    }
     layout.depth = layout.width / 4;
     if (layout.snapped) {
         WGExactPixel(dc, &layout.depth, nullptr);
         WGExactPixel(dc, &layout.width, nullptr);
         WGExactPixel(dc, &layout.half, nullptr);
     }
-    GetAbsPix(graph, &layout.pixelX, &layout.pixelY);
     const AxisMapping& y = cache.yScale;
     layout.base = y.log ? plots::LogBarBase(plot.top, plot.bottom, y.logMin, y.logMax)
                         : plots::LinearBarBase(plot.top, plot.bottom, y.first, y.last);
@@ -56,7 +63,7 @@ RECT VerticalBar(HDC dc, const BarLayout& layout, LONG justification, const plot
         WGExactPixel(dc, &left, &top);
         WGExactPixel(dc, &right, &bottom);
     }
-    return RECT{left, top, right, bottom};
+    return RECT{std::min(left, right), std::min(top, bottom), std::max(left, right), std::max(top, bottom)};
 }
 
 enum class BarOutline { Border, Thin, None };
