@@ -376,6 +376,50 @@ TEST_F(LinePlots, BarsOfNegativeValuesHangFromTheValueZero) {
     }
 }
 
+TEST_F(LinePlots, HatchedAndMultiColouredBarsOfALongFilledLine) {
+    constexpr COLORREF kDark = RGB(10, 10, 10), kLight = RGB(250, 200, 0);
+    constexpr COLORREF kWhite = RGB(255, 255, 255), kBlack = RGB(0, 0, 0);
+    LongFill fill(15000, 0.125);
+    std::vector<COLORREF> colours;
+    for (size_t i = 0; i < fill.x.size(); ++i) colours.push_back(i % 2 ? kLight : kDark);
+    const struct {
+        SHORT hatch;
+        bool multi;
+        // The figures of bar i, drawn in colour c.
+        std::vector<PlotFigure> (*bar)(RECT box, COLORREF c);
+    } cases[] = {
+        {-1, false, [](RECT b, COLORREF) { return std::vector{Box(b, kPen, kPen)}; }},
+        // The hatch lines over the solid bar: black over a light colour.
+        {3, false, [](RECT b, COLORREF) { return std::vector{Box(b, kPen, kPen), Box(b, kPen, kBlack)}; }},
+        // Each bar outlined and filled in its point's colour; hatched bars
+        // show only their hatch lines.
+        {-1, true, [](RECT b, COLORREF c) { return std::vector{Box(b, c, c)}; }},
+        {3, true, [](RECT b, COLORREF c) { return std::vector{Box(b, c, c == kDark ? kWhite : kBlack)}; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "hatch " << c.hatch << (c.multi ? " per-point colours" : ""));
+        NewGraph();
+        const int h = WGLinePlot(graph, nullptr, DataSet(fill.x, fill.y), 1, 0);
+        ASSERT_TRUE(WGChangeHatchStyle(graph, h, c.hatch, 0));
+        if (c.multi) {
+            ASSERT_TRUE(WGSetMultiColors(graph, h, TRUE, colours.data()));
+        }
+        std::vector<PlotFigure> expected;
+        for (size_t i = 0; i < fill.x.size(); ++i) {
+            const POINT p = At(fill.x[i], fill.y[i]);
+            for (PlotFigure& f : c.bar({p.x - 6, p.y, p.x + 7, 9360 + 13}, colours[i])) expected.push_back(f);
+        }
+        const std::vector<PlotFigure> drawn = Figures();
+        ASSERT_EQ(drawn.size(), expected.size());
+        for (size_t i = 0; i < drawn.size(); ++i) {
+            if (drawn[i] != expected[i]) {
+                ADD_FAILURE() << "figure " << i << " is " << drawn[i] << ", not " << expected[i];
+                break;
+            }
+        }
+    }
+}
+
 TEST(BarBrushes, HatchesAreWhiteOverDarkAndBlackOverLightColours) {
     HDC dc = CreateCompatibleDC(nullptr);
     const struct {
