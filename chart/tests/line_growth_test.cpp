@@ -155,6 +155,11 @@ TEST_F(LineGrowth, RedrawingAGrownLineDrawsOnlyTheNewSegments) {
     PaintOver(graph->hWnd);
 
     Show(60);
+    // A metafile of the page in between leaves the screen as it was.
+    MetaDesc* meta = WGConvertPageToMeta(page, 2);
+    ASSERT_NE(meta, nullptr);
+    WGDeleteMetafile(meta);
+    EXPECT_EQ(Curve(h).nDrawn, 30);
     WGRedrawObject(graph, h, FALSE, FALSE);
     EXPECT_FALSE(GetUpdateRect(graph->hWnd, nullptr, FALSE)) << "drawn at once, nothing left for a paint";
     EXPECT_EQ(Curve(h).nDrawn, 60);
@@ -246,14 +251,15 @@ TEST_F(LineGrowth, MarkersAreDrawnFromTheLastDrawnPoint) {
     for (int i = 10; i < 15; ++i) EXPECT_EQ(centre(i), kMarker) << "point " << i;
 }
 
-// What moves old points or takes points away cannot be drawn on to the
-// old picture: the plot area is repainted instead.
+// What moves old points, takes points away or changes the line's look
+// cannot be drawn on to the old picture: the plot area is repainted
+// instead.
 TEST_F(LineGrowth, ALineThatChangedOtherwiseIsRepaintedWhole) {
     for (int i = 0; i < 40; ++i) {
         allX.push_back(2 * i);
         allY.push_back(1 + (i % 7));
     }
-    enum class Change { Shrink, Spline, Steps };
+    enum class Change { Shrink, Spline, Steps, Color, Width };
     const struct {
         const char* what;
         Change change;
@@ -261,11 +267,14 @@ TEST_F(LineGrowth, ALineThatChangedOtherwiseIsRepaintedWhole) {
         {"the data set lost points", Change::Shrink},
         {"a spline goes through the points", Change::Spline},
         {"the line takes steps", Change::Steps},
+        {"the line has another colour", Change::Color},
+        {"the line is thinner", Change::Width},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         Show(30);
         if (!graph->bBuilding) NewGraph();
+        WGSetLineStyle(graph, nullptr, PS_SOLID, 3, static_cast<int>(kPen));
         const int h = WGLinePlot(graph, nullptr, set, 0, 0);
         PaintWhole();
         PaintOver(graph->hWnd);
@@ -273,6 +282,8 @@ TEST_F(LineGrowth, ALineThatChangedOtherwiseIsRepaintedWhole) {
             case Change::Shrink: Show(20); break;
             case Change::Spline: WGToggleSpline(graph, h, 1); break;
             case Change::Steps: WGChangeLineStep(graph, h, 1); break;
+            case Change::Color: WGChangeLineColor(graph, h, static_cast<int>(RGB(0, 0, 90)), 0); break;
+            case Change::Width: WGChangeLineWidth(graph, h, 1, 0); break;
         }
         WGRedrawObject(graph, h, FALSE, FALSE);
         RECT pending{};
@@ -286,7 +297,7 @@ TEST_F(LineGrowth, ALineThatChangedOtherwiseIsRepaintedWhole) {
         int untouched = 0, drawn = 0;
         ForPlotPixels([&](int column, int row) {
             untouched += after.At(column, row) == kUntouched;
-            drawn += after.At(column, row) == kPen;
+            drawn += after.At(column, row) != kPlotBack;
         });
         EXPECT_EQ(untouched, 0) << "the plot area is painted whole";
         EXPECT_GT(drawn, 0);

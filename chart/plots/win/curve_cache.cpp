@@ -73,11 +73,22 @@ void DropCurveCache(CurveDesc& curve) {
     curve.bRecalc = TRUE;
 }
 
+CurveLook LookOf(const GrDesc& graph, const CurveDesc& c) {
+    const LineDesc& line = c.Obj.Line;
+    return CurveLook{c.Obj.nSubType, line.nStyle,  line.nWidthX, line.nWidthY, line.cr,       c.nMarkType,
+                     c.nMarkColor,   c.nMarkLog,   c.nMarkFill,  c.nMarkStep,  c.nMarkStart,  c.nStep,
+                     c.nHatch,       c.crArea,     c.bFill,      c.bSpline,    c.bDrop,       c.bMultiColor,
+                     c.Obj.bHighlight, c.pColors,  graph.crPlotBack};
+}
+
 bool DrawnPointsStillInPlace(GrDesc* graph, const CurveDesc& curve) {
-    return !curve.bRecalc && curve.hCalc && SameGeometry(graph, curve, *curve.hCalc);
+    return !curve.bRecalc && curve.hCalc && SameGeometry(graph, curve, *curve.hCalc) &&
+           curve.hCalc->drawnLook == LookOf(*graph, curve);
 }
 
 bool ComputeCurvePoints(GrDesc* graph, CurveDesc& curve) {
+    // The picture on the screen stays what it was.
+    const CurveLook drawnLook = curve.hCalc ? curve.hCalc->drawnLook : CurveLook{};
     FreeCache(curve);
     const data::DataSetDesc* set = CurveDataSet(curve);
     if (!set) {
@@ -103,6 +114,7 @@ bool ComputeCurvePoints(GrDesc* graph, CurveDesc& curve) {
         ErrHdlr(53, 0, nullptr);
         return false;
     }
+    cache->drawnLook = drawnLook;
     curve.hCalc = cache;
     curve.nBaseY = BaseLine(graph, curve, cache->yScale);
     const plots::PlotRect box = plots::BoundingBox(cache->points, graph->cxPixel, graph->cyPixel);

@@ -178,7 +178,7 @@ size_t LastDrawnPoint(const std::vector<plots::CachedPoint>& points, LONG drawn)
 
 // Line, markers or bars of the points from `first` on (0: the whole
 // curve).
-void DrawCurvePoints(GrDesc* graph, HDC dc, CurveDesc& curve, const data::DataSetDesc& set, const PointCache& cache,
+void DrawCurvePoints(GrDesc* graph, HDC dc, CurveDesc& curve, const data::DataSetDesc& set, PointCache& cache,
                      size_t first) {
     TurnLongFilledLineIntoBars(curve, cache);
     const int type = curve.Obj.nSubType;
@@ -210,8 +210,12 @@ void DrawCurvePoints(GrDesc* graph, HDC dc, CurveDesc& curve, const data::DataSe
     UnclipPlot(graph, dc);
     SetROP2(dc, oldRop);
     if (curve.bAxesOver) DrawAxesOverPlot(graph, dc);
+    // What was drawn on the screen is what new points are drawn on to; a
+    // metafile or a printed page leaves the screen as it was.
+    if (!DrawsToRaster(graph)) return;
     curve.nDrawn = set.nPoints;
     curve.bRecalc = FALSE;
+    cache.drawnLook = LookOf(*graph, curve);
 }
 
 // Curves whose picture grows point by point: lines without fill and
