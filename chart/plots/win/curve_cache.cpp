@@ -75,10 +75,27 @@ void DropCurveCache(CurveDesc& curve) {
 
 CurveLook LookOf(const GrDesc& graph, const CurveDesc& c) {
     const LineDesc& line = c.Obj.Line;
-    return CurveLook{c.Obj.nSubType, line.nStyle,  line.nWidthX, line.nWidthY, line.cr,       c.nMarkType,
-                     c.nMarkColor,   c.nMarkLog,   c.nMarkFill,  c.nMarkStep,  c.nMarkStart,  c.nStep,
-                     c.nHatch,       c.crArea,     c.bFill,      c.bSpline,    c.bDrop,       c.bMultiColor,
-                     c.Obj.bHighlight, c.pColors,  graph.crPlotBack};
+    return CurveLook{.plotType = c.Obj.nSubType,
+                     .penStyle = line.nStyle,
+                     .penWidthX = line.nWidthX,
+                     .penWidthY = line.nWidthY,
+                     .pen = line.cr,
+                     .markType = c.nMarkType,
+                     .markColor = c.nMarkColor,
+                     .markLog = c.nMarkLog,
+                     .markFill = c.nMarkFill,
+                     .markStep = c.nMarkStep,
+                     .markStart = c.nMarkStart,
+                     .step = c.nStep,
+                     .hatch = c.nHatch,
+                     .area = c.crArea,
+                     .fill = c.bFill,
+                     .spline = c.bSpline,
+                     .drop = c.bDrop,
+                     .multiColor = c.bMultiColor,
+                     .highlight = c.Obj.bHighlight,
+                     .colors = c.pColors,
+                     .plotBack = graph.crPlotBack};
 }
 
 bool DrawnPointsStillInPlace(GrDesc* graph, const CurveDesc& curve) {
