@@ -74,6 +74,7 @@ target_sources(lmc32_impl PRIVATE
     data/win/paste_data_set.cpp
     plots/win/curve_cache.cpp
     plots/win/curve_draw.cpp
+    plots/win/bar_draw.cpp
     plots/win/markers.cpp
     plots/win/line_plots.cpp
     plots/win/curve_attributes.cpp
@@ -168,7 +169,7 @@ zu_wine_test(lmc32_data_wintest
     LIBS lmc32_import gdi32 user32)
 zu_wine_test(lmc32_plots_wintest
     SOURCES tests/line_plots_test.cpp tests/line_pixels_test.cpp tests/emf_plot_records.cpp tests/message_box_answerer.cpp
-        tests/host_window.cpp
+        tests/host_window.cpp tests/line_growth_test.cpp
     LIBS lmc32_import gdi32 user32)
 target_include_directories(lmc32_plots_wintest PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
 

@@ -581,6 +581,10 @@ BOOL       WINAPI WGSetMultiColors(GrDesc *graph, int handle, BOOL on, const COL
 BOOL       WINAPI WGChangePlotType(GrDesc *graph, int handle, int type);
 int        WINAPI WGGetPlotType(GrDesc *graph, int handle);
 
+/* Bar graphs. The brush of a bar: solid for hatch styles outside 0..5,
+ * otherwise the hatch in white over dark colours and black over light ones. */
+HBRUSH     WINAPI CreateBarBrush(HDC dc, int hatch, COLORREF color);
+
 /* Metafiles and bitmaps of pages */
 MetaDesc * WINAPI WGConvertPageToMeta(PgDesc *page, int kind);
 void       WINAPI LMMakeMetaFile(HDC dc, PgDesc *page, int unused, int kind);

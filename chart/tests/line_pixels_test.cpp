@@ -1,5 +1,6 @@
-// A long line drawn on a raster keeps only the points that decide each
-// pixel column; the picture must be the one the whole line gives.
+// Long lines on a raster: a line keeps only the points that decide each
+// pixel column, and the picture must be the one the whole line gives; a
+// long filled line becomes bars of one pixel that fill the same area.
 #include <windows.h>
 
 #include <gtest/gtest.h>
@@ -119,6 +120,50 @@ TEST(LinePixels, AReducedLineLightsTheSamePixelsAsTheWholeLine) {
         EXPECT_EQ(differing, 0);
         WGFreeDataSet(set, FALSE);
     }
+    WGClosePage(page);
+}
+
+TEST(LinePixels, ALongFilledLineFillsItsAreaWithBarsOfOnePixel) {
+    WGInit(GetModuleHandleW(nullptr), nullptr);
+    MessageBoxAnswerer answerer(IDYES);
+    PgDesc* page = WGCreatePage(L"bars", nullptr, 0, L"bars", nullptr, nullptr, 15, 8, WS_POPUP, 2, 0, 0, 800, 600);
+    ASSERT_NE(page, nullptr);
+    GrDesc* graph = WGCreateGraph(page, nullptr, 0.0, 0.0, 1.0, 1.0, 15, -1, 0);
+    WGSetPlotArea(graph, nullptr, 0.05, 0.05, 0.95, 0.95, static_cast<int>(kPlotBack));
+    const int points = 20000;
+    WGScalePlotArea(graph, 0, 0, points, 10);
+    WGSetLineStyle(graph, nullptr, PS_SOLID, 1, static_cast<int>(kPen));
+    // A plateau at 6 with a notch down to 2 in the middle fifth.
+    std::vector<double> x(points), y(points);
+    for (int i = 0; i < points; ++i) {
+        x[i] = i;
+        y[i] = i >= 2 * points / 5 && i < 3 * points / 5 ? 2 : 6;
+    }
+    const int set = WGDefineDataSetPtr(nullptr, x.data(), y.data(), points);
+    const int h = WGLinePlot(graph, nullptr, set, 1, 0);
+    WGUpdatePage(page);
+    Raster drawn(graph->cxPix, graph->cyPix);
+    ObjectInterpreter(graph, drawn.dc);
+    GdiFlush();
+    EXPECT_EQ(WGGetPlotType(graph, h), 6);
+
+    // In device pixels the plot runs from 40 to 760 across and 30 (10) to
+    // 570 (0) down: 6 lies at row 246, 2 at row 462.
+    auto filled = [&](int column, int row) { return (drawn.pixels[row * drawn.width + column] & 0xFFFFFF) == 0x0000A0; };  // kPen as the DIB holds it
+    int holes = 0, spills = 0;
+    for (int column = 43; column < 757; ++column) {
+        const bool notch = column > 330 && column < 470;
+        const bool edge = (column >= 325 && column <= 335) || (column >= 465 && column <= 475);
+        if (edge) continue;
+        const int top = notch ? 462 : 246;
+        for (int row = 33; row < 567; ++row) {
+            if (row > top + 2) holes += !filled(column, row);
+            if (row < top - 2) spills += filled(column, row);
+        }
+    }
+    EXPECT_EQ(holes, 0) << "every column filled down to the base line";
+    EXPECT_EQ(spills, 0) << "and nothing above the line";
+    WGFreeDataSet(set, FALSE);
     WGClosePage(page);
 }
 

@@ -318,6 +318,140 @@ TEST_F(LinePlots, CachesFollowTheDataSetSize) {
     EXPECT_EQ(Figures(), (std::vector<PlotFigure>{Polyline({At(1, 1), At(2, 2), At(3, 3), At(4, 4)}, kPen)}));
 }
 
+// A filled line of `count` points from x = 0 on, y from `low` up, all on
+// exact logical positions (x steps of 5/8192 are 0.634765625 units).
+struct LongFill {
+    std::vector<double> x, y;
+    LongFill(int count, double low) {
+        for (int i = 0; i < count; ++i) {
+            x.push_back(i * 5.0 / 8192);
+            y.push_back(low + 0.125 * (i % 64));
+        }
+    }
+};
+
+TEST_F(LinePlots, AFilledLineOf15000PointsIsDrawnAsBarsOfOnePixelFromThenOn) {
+    LongFill below(14999, 0.125);
+    WGLinePlot(graph, nullptr, DataSet(below.x, below.y), 1, 0);
+    const std::vector<PlotFigure> polygon = Figures();
+    ASSERT_EQ(polygon.size(), 1u);
+    EXPECT_EQ(polygon[0].kind, PlotFigure::Kind::Polygon) << "below the limit the line is filled as one polygon";
+
+    NewGraph();
+    LongFill at(15000, 0.125);
+    const int h = WGLinePlot(graph, nullptr, DataSet(at.x, at.y), 1, 0);
+    EXPECT_EQ(WGGetPlotType(graph, h), 3) << "a filled line until it is drawn";
+    const std::vector<PlotFigure> bars = Figures();
+    EXPECT_EQ(WGGetPlotType(graph, h), 6);
+    EXPECT_EQ(WGGetAreaColor(graph, h, 0), static_cast<int>(kPen));
+    EXPECT_EQ(Curve(h).dBarRel, 0.0);
+    // One bar a pixel (13 units) wide centred on each point, from the point
+    // down to one pixel below the base line, outlined in its own colour.
+    ASSERT_EQ(bars.size(), at.x.size());
+    for (size_t i = 0; i < bars.size(); ++i) {
+        const POINT p = At(at.x[i], at.y[i]);
+        const PlotFigure expected = Box({p.x - 6, p.y, p.x + 7, 9360 + 13}, kPen, kPen);
+        if (bars[i] != expected) {
+            ADD_FAILURE() << "bar " << i << " is " << bars[i] << ", not " << expected;
+            break;
+        }
+    }
+    EXPECT_EQ(Figures().size(), at.x.size()) << "drawn as bars again";
+    EXPECT_EQ(WGGetPlotType(graph, h), 6);
+}
+
+TEST_F(LinePlots, BarsOfNegativeValuesHangFromTheValueZero) {
+    WGScalePlotArea(graph, 0, -5, 10, 5);
+    LongFill fill(15000, -3.9375);
+    WGLinePlot(graph, nullptr, DataSet(fill.x, fill.y), 1, 0);
+    const std::vector<PlotFigure> bars = Figures();
+    ASSERT_EQ(bars.size(), fill.x.size());
+    const LONG zero = 9360 - 5 * 832;
+    for (size_t i : {0u, 1u, 31u, 32u, 33u, 63u, 14999u}) {
+        const LONG x = static_cast<LONG>(1300 + fill.x[i] * 1040);
+        const LONG y = static_cast<LONG>(9360 - (fill.y[i] + 5) * 832);
+        const LONG end = y < zero ? zero + 13 : zero;
+        EXPECT_EQ(bars[i], Box({x - 6, std::min(y, end), x + 7, std::max(y, end)}, kPen, kPen))
+            << "bar " << i << " of value " << fill.y[i];
+    }
+}
+
+TEST_F(LinePlots, HatchedAndMultiColouredBarsOfALongFilledLine) {
+    constexpr COLORREF kDark = RGB(10, 10, 10), kLight = RGB(250, 200, 0);
+    constexpr COLORREF kWhite = RGB(255, 255, 255), kBlack = RGB(0, 0, 0);
+    LongFill fill(15000, 0.125);
+    std::vector<COLORREF> colours;
+    for (size_t i = 0; i < fill.x.size(); ++i) colours.push_back(i % 2 ? kLight : kDark);
+    const struct {
+        SHORT hatch;
+        bool multi;
+        // The figures of bar i, drawn in colour c.
+        std::vector<PlotFigure> (*bar)(RECT box, COLORREF c);
+    } cases[] = {
+        {-1, false, [](RECT b, COLORREF) { return std::vector{Box(b, kPen, kPen)}; }},
+        // The hatch lines over the solid bar: black over a light colour.
+        {3, false, [](RECT b, COLORREF) { return std::vector{Box(b, kPen, kPen), Box(b, kPen, kBlack)}; }},
+        // Each bar outlined and filled in its point's colour; hatched bars
+        // show only their hatch lines.
+        {-1, true, [](RECT b, COLORREF c) { return std::vector{Box(b, c, c)}; }},
+        {3, true, [](RECT b, COLORREF c) { return std::vector{Box(b, c, c == kDark ? kWhite : kBlack)}; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "hatch " << c.hatch << (c.multi ? " per-point colours" : ""));
+        NewGraph();
+        const int h = WGLinePlot(graph, nullptr, DataSet(fill.x, fill.y), 1, 0);
+        ASSERT_TRUE(WGChangeHatchStyle(graph, h, c.hatch, 0));
+        if (c.multi) {
+            ASSERT_TRUE(WGSetMultiColors(graph, h, TRUE, colours.data()));
+        }
+        std::vector<PlotFigure> expected;
+        for (size_t i = 0; i < fill.x.size(); ++i) {
+            const POINT p = At(fill.x[i], fill.y[i]);
+            for (PlotFigure& f : c.bar({p.x - 6, p.y, p.x + 7, 9360 + 13}, colours[i])) expected.push_back(f);
+        }
+        const std::vector<PlotFigure> drawn = Figures();
+        ASSERT_EQ(drawn.size(), expected.size());
+        for (size_t i = 0; i < drawn.size(); ++i) {
+            if (drawn[i] != expected[i]) {
+                ADD_FAILURE() << "figure " << i << " is " << drawn[i] << ", not " << expected[i];
+                break;
+            }
+        }
+    }
+}
+
+TEST(BarBrushes, HatchesAreWhiteOverDarkAndBlackOverLightColours) {
+    HDC dc = CreateCompatibleDC(nullptr);
+    const struct {
+        int hatch;
+        COLORREF color;
+        UINT style;
+        COLORREF drawn;
+    } cases[] = {
+        {-1, RGB(10, 20, 30), BS_SOLID, RGB(10, 20, 30)},
+        {6, RGB(10, 20, 30), BS_SOLID, RGB(10, 20, 30)},  // no such hatch: solid
+        {0, RGB(130, 130, 130), BS_HATCHED, RGB(255, 255, 255)},
+        {5, RGB(131, 0, 0), BS_HATCHED, RGB(0, 0, 0)},
+        {3, RGB(0, 0, 131), BS_HATCHED, RGB(0, 0, 0)},
+        {-1, 1, BS_SOLID, WGGetRGBColor(1)},  // a palette index
+    };
+    for (const auto& c : cases) {
+        SetBkMode(dc, OPAQUE);
+        HBRUSH brush = CreateBarBrush(dc, c.hatch, c.color);
+        ASSERT_NE(brush, nullptr);
+        LOGBRUSH drawn{};
+        GetObjectW(brush, sizeof drawn, &drawn);
+        EXPECT_EQ(drawn.lbStyle, c.style) << c.hatch;
+        EXPECT_EQ(drawn.lbColor, c.drawn) << c.hatch;
+        if (c.style == BS_HATCHED) {
+            EXPECT_EQ(drawn.lbHatch, static_cast<ULONG_PTR>(c.hatch));
+            EXPECT_EQ(GetBkMode(dc), TRANSPARENT) << "the bar shows between the hatch lines";
+        }
+        DeleteObject(brush);
+    }
+    DeleteDC(dc);
+}
+
 TEST_F(LinePlots, CurveAttributesGoThroughTheOneLookup) {
     const int h = WGLinePlot(graph, nullptr, DataSet({1, 2}, {1, 2}), 0, 0);
     EXPECT_TRUE(WGChangeMarkerType(graph, h, 8, 10, 2));

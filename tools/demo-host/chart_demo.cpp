@@ -1,8 +1,9 @@
 // A host program of lmc32: the gallery, a page of charts (lines, steps,
 // scatter markers, fill and spline, a logarithmic axis, a power spectrum, a
 // million-point line) on graphs of different backgrounds and borders,
-// written as a .BMP file.
-//   chart_demo.exe OUTPUT.BMP
+// written as a .BMP file; and, when asked, a live line that grows on the
+// screen, each step drawn from its last drawn point, as the window shows it.
+//   chart_demo.exe OUTPUT.BMP [LIVE.BMP]
 #include <windows.h>
 
 #include <algorithm>
@@ -182,11 +183,62 @@ void LongLine(GrDesc* graph) {
     WGLinePlot(graph, nullptr, DataSet(std::move(x), std::move(y)), 0, 0);
 }
 
+// A live line: a signal recorder's trace that grows in steps on a shown
+// page. Each step hands the data set its new length and redraws only the
+// line (WGRedrawObject), which draws the new points on; the picture is what
+// the window then shows, never repainted whole.
+bool LiveLine(const wchar_t* path) {
+    constexpr int kPoints = 3000, kSteps = 30;
+    PgDesc* page = WGCreatePage(L"live", nullptr, 0, L"lmc32 live line", nullptr, nullptr, RGB(245, 245, 245), 8,
+                                WS_POPUP | WS_VISIBLE, 2, 40, 40, 600, 300);
+    GrDesc* graph = page ? WGCreateGraph(page, nullptr, 0.0, 0.0, 1.0, 1.0, RGB(230, 240, 255), 1, 1) : nullptr;
+    if (!graph) return false;
+    WGSetPlotArea(graph, nullptr, 0.1, 0.08, 0.96, 0.86, static_cast<int>(RGB(255, 255, 255)));
+    WGAxes(graph, nullptr, 0, -1.5, kPoints, 1.5, 0, 0, 0, nullptr, nullptr, nullptr, nullptr);
+    std::vector<double> x(kPoints), y(kPoints);
+    unsigned seed = 7;
+    double drift = 0;
+    for (int i = 0; i < kPoints; ++i) {
+        seed = seed * 1103515245u + 12345u;
+        drift = 0.98 * drift + (((seed >> 16) & 0x7FFF) / 32767.0 - 0.5) * 0.08;
+        x[i] = i;
+        y[i] = 0.8 * std::sin(i * 0.012) * std::exp(-i / 2500.0) + drift;
+    }
+    int shown = kPoints / kSteps;
+    const int set = WGDefineDataSetPtr(L"trace", x.data(), y.data(), shown);
+    WGSetLineStyle(graph, nullptr, PS_SOLID, 1, RGB(0, 90, 170));
+    const int line = WGLinePlot(graph, nullptr, set, 0, 0);
+    WGUpdatePage(page);
+    while (shown < kPoints) {
+        shown += kPoints / kSteps;
+        // The recorder's arrays got longer: the data set is defined anew
+        // over them, under the same handle.
+        WGFreeDataSet(set, FALSE);
+        if (WGDefineDataSetPtr(L"trace", x.data(), y.data(), shown) != set) return false;
+        WGRedrawObject(graph, line, FALSE, FALSE);
+    }
+    RECT client;
+    GetClientRect(graph->hWnd, &client);
+    HDC window = GetDC(graph->hWnd);
+    HDC memory = CreateCompatibleDC(window);
+    HBITMAP picture = CreateCompatibleBitmap(window, client.right, client.bottom);
+    HGDIOBJ old = SelectObject(memory, picture);
+    BitBlt(memory, 0, 0, client.right, client.bottom, window, 0, 0, SRCCOPY);
+    SelectObject(memory, old);
+    DeleteDC(memory);
+    ReleaseDC(graph->hWnd, window);
+    const bool written = WriteBmp(path, picture);
+    DeleteObject(picture);
+    WGClosePage(page);
+    if (written) std::printf("live line of %d points drawn on in %d steps\n", kPoints, kSteps);
+    return written;
+}
+
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: chart_demo OUTPUT.BMP\n");
+    if (argc != 2 && argc != 3) {
+        std::fprintf(stderr, "usage: chart_demo OUTPUT.BMP [LIVE.BMP]\n");
         return 2;
     }
     WGInit(GetModuleHandleW(nullptr), nullptr);
@@ -225,5 +277,9 @@ int wmain(int argc, wchar_t** argv) {
         return 1;
     }
     std::printf("page of %d graphs written\n", static_cast<int>(sizeof kGraphs / sizeof kGraphs[0]));
+    if (argc == 3 && !LiveLine(argv[2])) {
+        std::fprintf(stderr, "chart_demo: no live line (error %d)\n", WGGetLastError());
+        return 1;
+    }
     return 0;
 }

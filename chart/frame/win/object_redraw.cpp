@@ -12,8 +12,10 @@ bool IsPlot(const ObjDesc& object) {
     return object.nType == ObjectType::Curve || object.nType == ObjectType::Group;
 }
 
-// Draws the object now into the graph window with the graph's mapping.
-void DrawNow(GrDesc* graph, ObjDesc* object) {
+// Draws the object now into the graph window with the graph's mapping. A
+// curve that grows point by point is drawn on from its last drawn point
+// when `fromLastPoint` is set.
+void DrawNow(GrDesc* graph, ObjDesc* object, bool fromLastPoint) {
     if (!object->pfnDraw || !object->bVisible) return;
     HDC dc = GetDC(graph->hWnd);
     if (!dc) {
@@ -23,10 +25,13 @@ void DrawNow(GrDesc* graph, ObjDesc* object) {
     ApplyGraphMapping(dc, *graph);
     void* previous = graph->pCurObj;
     graph->pCurObj = object;
-    object->pfnDraw(graph, dc);
+    const NewPointsDrawing drawing =
+        fromLastPoint ? DrawCurveNewPoints(graph, object, dc) : NewPointsDrawing::Whole;
+    if (drawing == NewPointsDrawing::Whole) object->pfnDraw(graph, dc);
     graph->pCurObj = previous;
     CleanGDI(dc);
     ReleaseDC(graph->hWnd, dc);
+    if (drawing == NewPointsDrawing::Repaint) InvalidateObjectArea(graph, object);
 }
 
 }  // namespace
@@ -46,9 +51,12 @@ void WINAPI WGRedrawObject(GrDesc* graph, int handle, BOOL recompute, BOOL force
         DropCurveCaches(graph);
         InvalidateObjectArea(graph, object);
     } else if (object->nType == ObjectType::Axis) {
-        DrawNow(graph, object);
+        DrawNow(graph, object, false);
+    } else if (IsLineCurve(*object)) {
+        // A line grows as its data set does: only what was added is drawn.
+        DrawNow(graph, object, true);
     } else if (IsPlot(*object) && !force && !GetUpdateRect(graph->hWnd, nullptr, FALSE)) {
-        DrawNow(graph, object);
+        DrawNow(graph, object, true);
     } else {
         InvalidateObjectArea(graph, object);
     }

@@ -34,4 +34,12 @@ void DropCurveCaches(GrDesc* graph);
 // The selected point of a curve (0 for other objects).
 int SelectedPointOf(const ObjDesc& object);
 
+// How WGRedrawObject's drawing of a curve from its last drawn point went:
+// drawn; not a curve that grows point by point (draw it whole); or its old
+// picture no longer fits, so the plot area needs repainting.
+enum class NewPointsDrawing { Drawn, Whole, Repaint };
+NewPointsDrawing DrawCurveNewPoints(GrDesc* graph, ObjDesc* object, HDC dc);
+// A curve of plot type 3 (a line), which WGRedrawObject draws at once.
+bool IsLineCurve(const ObjDesc& object);
+
 }  // namespace lmc32

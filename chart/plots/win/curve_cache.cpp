@@ -13,10 +13,21 @@ bool SameScale(const AxisMapping& a, const AxisMapping& b) {
            a.log == b.log && a.logMin == b.logMin && a.logMax == b.logMax;
 }
 
+bool SameGeometry(GrDesc* graph, const CurveDesc& curve, const PointCache& cache) {
+    return EqualRect(&cache.plot, &graph->rcPlot) && SameScale(cache.xScale, CurveScale(graph, curve, false)) &&
+           SameScale(cache.yScale, CurveScale(graph, curve, true));
+}
+
 bool Stale(GrDesc* graph, const CurveDesc& curve, const PointCache& cache, const data::DataSetDesc& set) {
     return cache.sourcePoints != set.nPoints || cache.sourceX != set.pX || cache.sourceY != set.pY ||
-           !EqualRect(&cache.plot, &graph->rcPlot) || !SameScale(cache.xScale, CurveScale(graph, curve, false)) ||
-           !SameScale(cache.yScale, CurveScale(graph, curve, true));
+           !SameGeometry(graph, curve, cache);
+}
+
+void FreeCache(CurveDesc& curve) {
+    delete curve.hCalc;
+    curve.hCalc = nullptr;
+    curve.hSpline = nullptr;
+    curve.nSplinePts = 0;
 }
 
 // The logical y of the fill and drop base line.
@@ -56,14 +67,46 @@ AxisMapping CurveScale(GrDesc* graph, const CurveDesc& curve, bool vertical) {
 }
 
 void DropCurveCache(CurveDesc& curve) {
-    delete curve.hCalc;
-    curve.hCalc = nullptr;
-    curve.hSpline = nullptr;
-    curve.nSplinePts = 0;
+    FreeCache(curve);
+    // What is on the screen came from the points dropped: only a whole
+    // drawing replaces it.
+    curve.bRecalc = TRUE;
+}
+
+CurveLook LookOf(const GrDesc& graph, const CurveDesc& c) {
+    const LineDesc& line = c.Obj.Line;
+    return CurveLook{.plotType = c.Obj.nSubType,
+                     .penStyle = line.nStyle,
+                     .penWidthX = line.nWidthX,
+                     .penWidthY = line.nWidthY,
+                     .pen = line.cr,
+                     .markType = c.nMarkType,
+                     .markColor = c.nMarkColor,
+                     .markLog = c.nMarkLog,
+                     .markFill = c.nMarkFill,
+                     .markStep = c.nMarkStep,
+                     .markStart = c.nMarkStart,
+                     .step = c.nStep,
+                     .hatch = c.nHatch,
+                     .area = c.crArea,
+                     .fill = c.bFill,
+                     .spline = c.bSpline,
+                     .drop = c.bDrop,
+                     .multiColor = c.bMultiColor,
+                     .highlight = c.Obj.bHighlight,
+                     .colors = c.pColors,
+                     .plotBack = graph.crPlotBack};
+}
+
+bool DrawnPointsStillInPlace(GrDesc* graph, const CurveDesc& curve) {
+    return !curve.bRecalc && curve.hCalc && SameGeometry(graph, curve, *curve.hCalc) &&
+           curve.hCalc->drawnLook == LookOf(*graph, curve);
 }
 
 bool ComputeCurvePoints(GrDesc* graph, CurveDesc& curve) {
-    DropCurveCache(curve);
+    // The picture on the screen stays what it was.
+    const CurveLook drawnLook = curve.hCalc ? curve.hCalc->drawnLook : CurveLook{};
+    FreeCache(curve);
     const data::DataSetDesc* set = CurveDataSet(curve);
     if (!set) {
         ErrHdlr(55, 0, nullptr);
@@ -88,6 +131,7 @@ bool ComputeCurvePoints(GrDesc* graph, CurveDesc& curve) {
         ErrHdlr(53, 0, nullptr);
         return false;
     }
+    cache->drawnLook = drawnLook;
     curve.hCalc = cache;
     curve.nBaseY = BaseLine(graph, curve, cache->yScale);
     const plots::PlotRect box = plots::BoundingBox(cache->points, graph->cxPixel, graph->cyPixel);

@@ -5,7 +5,10 @@
 
 namespace lmc32 {
 
-// The curve plotter, every curve's draw function.
+// The curve plotter, every curve's draw function: the whole curve.
 void WINAPI DrawCurve(GrDesc* graph, HDC dc);
+
+// The pen of a line in another colour.
+LOGPEN PenOf(const LineDesc& line, COLORREF color);
 
 }  // namespace lmc32

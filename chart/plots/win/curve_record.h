@@ -70,6 +70,12 @@ static_assert(offsetof(CurveDesc, dWScale) == 128);
 #endif
 static_assert(sizeof(CurveDesc) <= 624 + kRecordSlack, "the block AllocObjDesc gives a curve");
 
+// The pen's colour as the host gave it (palette index or COLORREF), for
+// fields that keep colours that way.
+inline LONG PenColorAsGiven(const LineDesc& line) {
+    return line.nColor >= 0 ? line.nColor : static_cast<LONG>(line.cr);
+}
+
 inline CurveDesc* AsCurve(ObjDesc* object) {
     return object && object->nType == ObjectType::Curve ? reinterpret_cast<CurveDesc*>(object) : nullptr;
 }

@@ -157,7 +157,7 @@ extern "C" {
 int WINAPI WGLinePlot(GrDesc* graph, HDC dc, int dataSet, SHORT fill, SHORT spline) {
     CurveDesc* curve = NewCurve(graph, {PlotType::Line, MarkerType::Plus, 0, kDefaultMarkerPoints, 0});
     if (!curve) return 0;
-    curve->nMarkColor = curve->Obj.Line.nColor >= 0 ? curve->Obj.Line.nColor : static_cast<LONG>(curve->Obj.Line.cr);
+    curve->nMarkColor = PenColorAsGiven(curve->Obj.Line);
     curve->bFill = fill;
     curve->bSpline = spline;
     return CompleteCurve(graph, dc, curve, dataSet);
@@ -166,7 +166,7 @@ int WINAPI WGLinePlot(GrDesc* graph, HDC dc, int dataSet, SHORT fill, SHORT spli
 int WINAPI WGLinePlotEx(GrDesc* graph, HDC dc, int dataSet, SHORT fill, int stepMode) {
     CurveDesc* curve = NewCurve(graph, {PlotType::Line, MarkerType::Plus, 0, kDefaultMarkerPoints, 0});
     if (!curve) return 0;
-    curve->nMarkColor = curve->Obj.Line.nColor >= 0 ? curve->Obj.Line.nColor : static_cast<LONG>(curve->Obj.Line.cr);
+    curve->nMarkColor = PenColorAsGiven(curve->Obj.Line);
     curve->bFill = fill;
     curve->nStep = stepMode;
     return CompleteCurve(graph, dc, curve, dataSet);

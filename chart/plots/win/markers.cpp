@@ -111,7 +111,7 @@ void WINAPI CalcScatterHalfSizes(GrDesc* graph, HDC dc, int type, int penWidth, 
 
 namespace lmc32 {
 
-void DrawCurveMarkers(GrDesc* graph, HDC dc, CurveDesc& curve, const PointCache& cache) {
+void DrawCurveMarkers(GrDesc* graph, HDC dc, CurveDesc& curve, std::span<const plots::CachedPoint> points) {
     const int type = curve.nMarkType;
     if (type == MarkerType::None || type == MarkerType::Bar || type == MarkerType::FilledLine) return;
     const data::DataSetDesc* set = CurveDataSet(curve);
@@ -126,7 +126,7 @@ void DrawCurveMarkers(GrDesc* graph, HDC dc, CurveDesc& curve, const PointCache&
     SelectSolidBrush(graph, dc, fillColor);
     int a = 0, b = 0;
     CalcScatterHalfSizes(graph, dc, type, curve.Obj.Line.nWidthX, curve.nMarkLog, &a, &b);
-    for (const plots::CachedPoint& p : cache.points) {
+    for (const plots::CachedPoint& p : points) {
         if (_TopDesc->bTerm) break;
         if (p.index >= set->nPoints || data::MarkedExcluded(*set, p.index) || !IsMarkedPoint(curve, p.index)) continue;
         if (curve.bDrop) Segment(dc, p.x, p.y, p.x, curve.nBaseY);

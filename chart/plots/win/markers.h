@@ -1,10 +1,13 @@
 // Markers of line-with-marker and scatter plots.
 #pragma once
+#include <span>
+
 #include "curve_cache.h"
 
 namespace lmc32 {
 
-// Draws the markers of the curve's points (with drop lines when set).
-void DrawCurveMarkers(GrDesc* graph, HDC dc, CurveDesc& curve, const PointCache& cache);
+// Draws the markers of the given points of the curve (with drop lines
+// when set).
+void DrawCurveMarkers(GrDesc* graph, HDC dc, CurveDesc& curve, std::span<const plots::CachedPoint> points);
 
 }  // namespace lmc32
