@@ -155,8 +155,8 @@ TEST_F(FirmwareE2e, Controller2OfAP5GoesThroughTheInstrument) {
     EXPECT_TRUE(Contains(window.update.kept, L"Send firmware: done\r\nTransfer finished\r\n"
                                              L"######   Result SendFirmware   ######\r\n"
                                              L"NoError\r\nTransmission successful"));
-    EXPECT_TRUE(Contains(window.log.kept, L"MAC address: " + std::wstring(InstrumentMac().begin(),
-                                                                            InstrumentMac().end()) + L":"));
+    const std::string mac = InstrumentMac();
+    EXPECT_TRUE(Contains(window.log.kept, L"MAC address: " + std::wstring(mac.begin(), mac.end()) + L":"));
     EXPECT_FALSE(fs::exists(libraryLog_));
 }
 
@@ -213,7 +213,7 @@ TEST_F(FirmwareE2e, AFailingStatusReportsResultUnknown) {
 }
 
 TEST_F(FirmwareE2e, AStatusThatNeverEndsIsGivenUpAtTheQuestion) {
-    const Run run = Update(Request(2, kP5NeverDone, 3), smallFile_, [](TestWindow& w) { w.answers = {true, false}; });
+    const Run run = Update(Request(2, kP5NeverDone, 3), smallFile_, [](TestWindow& w) { w.answers = {true, true}; });
     EXPECT_EQ(run.result, -1);
     ASSERT_EQ(run.window->questions.size(), 2u);  // "Send firmware?", then the status question
     EXPECT_EQ(run.window->questions[1].text, L"Transfer abbrechen?");
@@ -258,13 +258,13 @@ TEST_F(FirmwareE2e, TheWindowsButtonRunsTheWholeUpdate) {
     ASSERT_TRUE(app.Launch(options, &error)) << error;
     HWND window = app.WaitForMainWindow(L"Brenmar Zu Update Tool", 15000);
     ASSERT_NE(window, nullptr);
+    // The buttons come back when the scan has ended; then the list is final.
     bool selected = false;
     for (int attempt = 0; attempt < 3 && !selected; ++attempt) {
         ASSERT_TRUE(guidriver::ClickButton(window, IDC_SCAN));
-        for (int i = 0; i < 100 && !selected; ++i) {
-            Sleep(100);
-            selected = guidriver::SelectComboItem(window, IDC_DEVICE_LIST, L"KestoZu - URL: 10.77.1.8 ");
-        }
+        Sleep(500);
+        for (int i = 0; i < 200 && !guidriver::IsEnabled(window, IDC_UPDATE_UC1); ++i) Sleep(100);
+        selected = guidriver::SelectComboItem(window, IDC_DEVICE_LIST, L"KestoZu - URL: 10.77.1.8 ");
     }
     ASSERT_TRUE(selected);
 
