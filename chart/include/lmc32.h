@@ -539,6 +539,49 @@ BOOL       WINAPI WGSetMultiColors(GrDesc *graph, int handle, BOOL on, const COL
 BOOL       WINAPI WGChangePlotType(GrDesc *graph, int handle, int type);
 int        WINAPI WGGetPlotType(GrDesc *graph, int handle);
 
+/* Texts and fonts. Alignment flags are the system's text-alignment values
+ * (left 0, right 2, centre 6; top 0, bottom 8, baseline 24) and say where
+ * the anchor lies on the text; angles are tenths of a degree
+ * counter-clockwise. Style bits: 1 bold, 2 italic, 4 underline. A text
+ * object holds at most 1023 characters; longer texts are cut, and the
+ * host's string is never written to. */
+LPCWSTR    WINAPI WGSetTextParams(int color, int pitchAndFamily, int points, int style);
+BOOL       WINAPI WGSetTextByName(int color, LPCWSTR face, int points, int style);
+/* The installed faces, sorted: count entries of 32 UTF-16 units. The block
+ * stays valid while the library is loaded. */
+WCHAR *    WINAPI WGGetFontList(LONG *count);
+int        CALLBACK FontEnumFunc(const LOGFONTW *font, const TEXTMETRICW *metrics, DWORD type, LPARAM table);
+HFONT      WINAPI ConfigureText(GrDesc *graph, HDC dc, const LOGFONTW *font, COLORREF color);
+int        WINAPI WGText(GrDesc *graph, HDC dc, int xAxis, int yAxis, LPCWSTR text, double x, double y,
+                         int alignment, int angle);
+int        WINAPI WGMultiText(GrDesc *graph, HDC dc, int xAxis, int yAxis, LPCWSTR text, double x, double y,
+                              int alignment, int angle);
+int        WINAPI WGTextNorm(GrDesc *graph, HDC dc, LPCWSTR text, double x, double y, int alignment, int angle);
+int        WINAPI WGMultiTextNorm(GrDesc *graph, HDC dc, LPCWSTR text, double x, double y, int alignment,
+                                  int angle);
+int        WINAPI WGTitleGraph(GrDesc *graph, HDC dc, LPCWSTR text);
+int        WINAPI WGTitleAxis(GrDesc *graph, HDC dc, int axis, int position, LPCWSTR text);
+BOOL       WINAPI WGChangeFont(GrDesc *graph, int handle, LPCWSTR face, int points, int escapement, int weight,
+                               BYTE italic, BYTE underline);
+BOOL       WINAPI WGChangeString(GrDesc *graph, int handle, LPCWSTR text, int index);
+LPCWSTR    WINAPI WGGetString(GrDesc *graph, int handle, int index);
+BOOL       WINAPI WGChangeTextColor(GrDesc *graph, int handle, int color);
+int        WINAPI WGGetTextColor(GrDesc *graph, int handle);
+BOOL       WINAPI WGChangeTextAlign(GrDesc *graph, int handle, int alignment);
+int        WINAPI WGGetTextAlign(GrDesc *graph, int handle);
+int        WINAPI WGGetFontEsc(GrDesc *graph, int handle);
+int        WINAPI WGGetFontOrient(GrDesc *graph, int handle);
+int        WINAPI WGGetFontItal(GrDesc *graph, int handle);
+int        WINAPI WGGetFontUnder(GrDesc *graph, int handle);
+int        WINAPI WGGetFontWeight(GrDesc *graph, int handle);
+int        WINAPI WGGetFontSize(GrDesc *graph, int handle);
+LPCWSTR    WINAPI WGGetFontName(GrDesc *graph, int handle);
+/* The size of a text (or of n digits "0" when text is null) in the
+ * default text style, in fractions of the graph; the font stays selected
+ * in dc. */
+double *   WINAPI WGGetTextSizeNorm(GrDesc *graph, HDC dc, BOOL horizontal, LPCWSTR text, int n, double *width,
+                                    double *height);
+
 /* Metafiles and bitmaps of pages */
 MetaDesc * WINAPI WGConvertPageToMeta(PgDesc *page, int kind);
 void       WINAPI LMMakeMetaFile(HDC dc, PgDesc *page, int unused, int kind);
