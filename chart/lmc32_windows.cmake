@@ -88,6 +88,12 @@ target_sources(lmc32_impl PRIVATE
     annotation/win/text_links.cpp
     annotation/win/axis_titles.cpp
 )
+# Axis labels.
+target_sources(lmc32_impl PRIVATE
+    annotation/win/labels_create.cpp
+    annotation/win/labels_draw.cpp
+    annotation/win/labels_attributes.cpp
+)
 target_link_libraries(lmc32_impl PUBLIC lmc32_core gdi32 user32)
 
 add_library(lmc32 SHARED frame/win/dll_main.cpp frame/win/descriptor_layout.cpp resources/lmc32.rc ${LMC32_DEF})
@@ -175,7 +181,8 @@ target_include_directories(lmc32_plots_wintest PRIVATE ${CMAKE_CURRENT_SOURCE_DI
 
 # Texts, fonts and axis labels through the DLL, read back from metafiles.
 zu_wine_test(lmc32_text_wintest
-    SOURCES tests/text_test.cpp tests/emf_text_records.cpp tests/host_window.cpp tests/message_box_answerer.cpp
+    SOURCES tests/text_test.cpp tests/labels_test.cpp tests/emf_text_records.cpp tests/host_window.cpp
+        tests/message_box_answerer.cpp
     LIBS lmc32_import gdi32 user32)
 target_include_directories(lmc32_text_wintest PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
 

@@ -108,7 +108,9 @@ TEST_F(Texts, DefaultStyleTakesTheMessageFontAndTheStyleBits) {
     bool installed = false;
     for (LONG i = 0; i < count; ++i) installed |= wcscmp(faces + 32 * i, metrics.lfMessageFont.lfFaceName) == 0;
     const std::wstring chosen = WGSetTextParams(3, 0, 12, 6);
-    if (installed) EXPECT_EQ(chosen, metrics.lfMessageFont.lfFaceName);
+    if (installed) {
+        EXPECT_EQ(chosen, metrics.lfMessageFont.lfFaceName);
+    }
 
     const int t = WGTextNorm(graph, nullptr, L"styled", 0.5, 0.5, 0, 0);
     ASSERT_NE(t, 0);
@@ -156,8 +158,9 @@ TEST_F(Texts, FacesByNameAreFoundExactlyOrFallBack) {
     std::transform(upper.begin(), upper.end(), upper.begin(), ::towupper);
     ASSERT_NE(upper, last);
     const std::wstring fallback = WGSetTextParams(0, 0, 14, 0);
+    const size_t boxes = answerer.Boxes().size();
     EXPECT_FALSE(WGSetTextByName(0, upper.c_str(), 14, 0));  // case counts; no message
-    EXPECT_EQ(WGGetLastError(), 0);
+    EXPECT_EQ(answerer.Boxes().size(), boxes);
     const int other = WGTextNorm(graph, nullptr, L"fallback", 0.2, 0.3, 0, 0);
     EXPECT_EQ(std::wstring(WGGetFontName(graph, other)), fallback);
 }

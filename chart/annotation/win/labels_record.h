@@ -2,6 +2,8 @@
 #pragma once
 #include <windows.h>
 
+#include <ctime>
+
 #include "../../include/lmc32.h"
 
 namespace lmc32 {
@@ -12,11 +14,6 @@ inline constexpr LONG Numbers = 0, Strings = 1, Months = 2, Days = 3;
 
 inline constexpr int kLastLabelUnits = 13;   // 12 characters and a terminator
 inline constexpr int kDateFormatUnits = 64;  // 63 characters and a terminator
-
-// The nine fields of the C library's broken-down time.
-struct LabelDate {
-    LONG nSec, nMin, nHour, nMDay, nMon, nYear, nWDay, nYDay, nIsDst;
-};
 
 struct LabelsDesc {
     ObjDesc Obj;  // hXAxisObj: the axis the labels belong to
@@ -35,7 +32,7 @@ struct LabelsDesc {
     LONG nFirstLab;
     WCHAR szLastLabel[kLastLabelUnits];
     BOOL bOwnStrings;
-    LabelDate StartDate;
+    struct tm StartDate;  // the nine fields of the C library's broken-down time
     LONG nDateUnits;
     LONG nDateFormat;
     WCHAR szDateFormat[kDateFormatUnits];
@@ -44,6 +41,8 @@ struct LabelsDesc {
     // unknown, 0), so that no slot is read beyond it.
     LONG nStringUnits;
 };
+
+static_assert(sizeof(struct tm) == 36, "nine 32-bit fields");
 
 // The labels record of an axis, when it still has one.
 LabelsDesc* LabelsOfAxis(GrDesc* graph, const AxisDesc& axis);
