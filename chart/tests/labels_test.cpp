@@ -128,7 +128,9 @@ TEST_F(Labels, NumberFormatsAlongAHorizontalAxis) {
             EXPECT_EQ(start.tm_year, 98);  // in the host's record as well
         } else {
             labels = WGLabelAxis(graph, nullptr, hX, 0, static_cast<SHORT>(c.format), -1, 0, nullptr);
-            if (c.format == 3) EXPECT_TRUE(WGSetTimeFormat(graph, labels, 2));
+            if (c.format == 3) {
+                EXPECT_TRUE(WGSetTimeFormat(graph, labels, 2));
+            }
         }
         ASSERT_NE(labels, 0);
         const std::vector<EmfText> texts = PageTexts();
