@@ -14,6 +14,7 @@
 #include <string_view>
 
 #include "../font_faces.h"
+#include "wide_text.h"
 
 namespace lmc32 {
 namespace {
@@ -32,20 +33,10 @@ FontTableBlocks g_table;
 // The font ConfigureText made last; only it is ever deleted by the library.
 HFONT g_configuredFont = nullptr;
 
-std::u16string_view View(const WCHAR* text) {
-    return {reinterpret_cast<const char16_t*>(text), text ? std::wcslen(text) : 0};
-}
-std::u16string_view View(const WCHAR* text, size_t limit) {
-    if (!text) return {};
-    size_t n = 0;
-    while (n < limit && text[n]) ++n;
-    return {reinterpret_cast<const char16_t*>(text), n};
-}
-
 FontFaces TableAsFaces() {
     FontFaces faces;
     for (LONG i = 0; i < g_table.count; ++i)
-        faces.Add(View(g_table.names + i * kFaceNameUnits, kFaceNameUnits), g_table.charSets[i],
+        faces.Add(Utf16View(g_table.names + i * kFaceNameUnits, kFaceNameUnits), g_table.charSets[i],
                   g_table.pitchAndFamilies[i]);
     return faces;
 }
@@ -119,7 +110,7 @@ bool EnsureFontTable() {
 
 bool ApplyFaceByName(TextDesc& text, const WCHAR* face) {
     if (!face || !EnsureFontTable()) return false;
-    const auto found = TableAsFaces().Find(View(face));
+    const auto found = TableAsFaces().Find(Utf16View(face));
     if (!found) return false;
     ApplyEntry(text, static_cast<LONG>(*found));
     return true;
@@ -131,7 +122,7 @@ void ApplyFallbackFace(TextDesc& text) {
     metrics.cbSize = sizeof metrics < kNonClientMetricsSize ? sizeof metrics : kNonClientMetricsSize;
     std::u16string_view message;
     if (SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, metrics.cbSize, &metrics, 0))
-        message = View(metrics.lfMessageFont.lfFaceName, LF_FACESIZE);
+        message = Utf16View(metrics.lfMessageFont.lfFaceName, LF_FACESIZE);
     const auto chosen = TableAsFaces().Fallback(message, text.lf.lfPitchAndFamily);
     if (chosen) ApplyEntry(text, static_cast<LONG>(*chosen));
 }
@@ -153,7 +144,7 @@ extern "C" {
 
 int CALLBACK FontEnumFunc(const LOGFONTW* font, const TEXTMETRICW*, DWORD, LPARAM faces) {
     if (font && faces)
-        reinterpret_cast<FontFaces*>(faces)->Add(View(font->lfFaceName, LF_FACESIZE), font->lfCharSet,
+        reinterpret_cast<FontFaces*>(faces)->Add(Utf16View(font->lfFaceName, LF_FACESIZE), font->lfCharSet,
                                                  font->lfPitchAndFamily);
     return 1;
 }

@@ -9,18 +9,13 @@
 #include "../../frame/object_types.h"
 #include "../../frame/win/attributes.h"
 #include "labels_record.h"
+#include "wide_text.h"
 
 namespace lmc32 {
 namespace {
 
 constexpr LONG kLastLabelText = 2;
 constexpr LONG kFormats = 7;
-
-void CopyCut(WCHAR* to, const WCHAR* from, size_t limit) {
-    const size_t n = from ? std::min(wcslen(from), limit) : 0;
-    std::copy(from, from + n, to);
-    to[n] = L'\0';
-}
 
 // Runs `apply` on the labels record when the object is labels of ours.
 template <class Result, class Apply>

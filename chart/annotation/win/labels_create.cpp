@@ -12,6 +12,7 @@
 #include "../label_text.h"
 #include "fonts.h"
 #include "labels_record.h"
+#include "wide_text.h"
 
 namespace lmc32 {
 
@@ -23,13 +24,6 @@ constexpr int kResolvedPosition = 3;
 constexpr int kDefaultDateUnits = 3, kLabelsDateFormat = 2, kDefaultTimeFormat = 1;
 constexpr int kDefaultStartYear = 98;  // 1998
 constexpr int kYearBase = 1900;
-
-// Copies at most `limit` characters and a terminator.
-void CopyCut(WCHAR* to, const WCHAR* from, size_t limit) {
-    const size_t n = from ? std::min(wcslen(from), limit) : 0;
-    std::copy(from, from + n, to);
-    to[n] = L'\0';
-}
 
 // Runs the labels' build once (the graph is building: only measuring).
 void BuildLabels(GrDesc* graph, HDC hostDC, LabelsDesc& labels) {
@@ -179,7 +173,7 @@ int WINAPI WGLabelAxisStringsNew(GrDesc* graph, HDC dc, int axis, int position, 
     if (!text) return 0;
     // Split in a block of our own: the host's text stays as it was.
     const std::vector<char16_t> own =
-        OwnLabelBlock({reinterpret_cast<const char16_t*>(text), wcslen(text)});
+        OwnLabelBlock(Utf16View(text));
     HGLOBAL block = GlobalAlloc(GHND, own.size() * sizeof(WCHAR));
     auto* copy = block ? static_cast<WCHAR*>(GlobalLock(block)) : nullptr;
     if (!copy) {

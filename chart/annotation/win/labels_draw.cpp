@@ -13,6 +13,7 @@
 #include "fonts.h"
 #include "labels_record.h"
 #include "text_record.h"
+#include "wide_text.h"
 
 namespace lmc32 {
 namespace {
@@ -25,9 +26,6 @@ struct Pos {
     static constexpr int Below = 0, Above = 4, BelowPlot = 6, AbovePlot = 7;
 };
 
-std::u16string_view View(const WCHAR* text) {
-    return {reinterpret_cast<const char16_t*>(text), wcslen(text)};
-}
 const WCHAR* Wide(const std::u16string& text) { return reinterpret_cast<const WCHAR*>(text.c_str()); }
 
 CalendarRecord CalendarOf(const struct tm& t) {
@@ -157,7 +155,7 @@ private:
         style.date.start = CalendarOf(labels_.StartDate);
         style.date.units = labels_.nDateUnits;
         style.date.formatCode = labels_.nDateFormat;
-        const std::u16string format(View(labels_.szDateFormat));
+        const std::u16string format(Utf16View(labels_.szDateFormat, kDateFormatUnits));
         style.date.format = format;
         for (int32_t i = 0; i <= ticks_.lastIndex; ++i) {
             const double value = LabelTickValue(state_, ticks_, i);
@@ -165,7 +163,7 @@ private:
             if (labels_.nLastLabel == 2 && i == ticks_.lastIndex) {
                 if (!building_) {
                     const POINT edge = state_.horizontal ? POINT{lastEdge, y} : POINT{x, lastEdge};
-                    Write(edge, labels_.szLastLabel, static_cast<int>(wcslen(labels_.szLastLabel)), align);
+                    Write(edge, labels_.szLastLabel, static_cast<int>(Utf16View(labels_.szLastLabel, kLastLabelUnits).size()), align);
                 }
                 continue;
             }
@@ -229,7 +227,7 @@ private:
                 if (!name) continue;
                 WCHAR buffer[kNameUnits] = {};
                 LoadLibraryText((months ? kFirstMonthName : kFirstDayName) + *name, buffer, kNameUnits);
-                text = NameLabel(View(buffer), labels_.bFixedPrec != FALSE);
+                text = NameLabel(Utf16View(buffer, kNameUnits), labels_.bFixedPrec != FALSE);
             }
             if (text.empty() && skipEmpty) continue;
             Write(At(i, x, y, baselineShift), Wide(text), static_cast<int>(text.size()), align);

@@ -14,6 +14,7 @@
 #include "fonts.h"
 #include "labels_record.h"
 #include "text_record.h"
+#include "wide_text.h"
 
 namespace lmc32 {
 namespace {
@@ -38,13 +39,6 @@ Result ReadFont(GrDesc* graph, int handle, Result failure, Read&& read) {
         const TextDesc* text = TextDescOf(object);
         return text ? static_cast<Result>(read(*text)) : failure;
     });
-}
-
-// Copies at most `limit` characters and a terminator.
-void CopyCut(WCHAR* to, const WCHAR* from, size_t limit) {
-    const size_t n = from ? std::min(wcslen(from), limit) : 0;
-    std::copy(from, from + n, to);
-    to[n] = L'\0';
 }
 
 // Entry `index` of labels' own strings: the slot, bounded by the block.
@@ -185,8 +179,9 @@ double* WINAPI WGGetTextSizeNorm(GrDesc* graph, HDC dc, BOOL horizontal, LPCWSTR
     ConfigureText(graph, dc, &style.lf, 0);
     std::wstring measured;
     if (text) {
-        const size_t length = wcslen(text);
-        measured.assign(text, n <= 0 ? length : std::min(length, static_cast<size_t>(n)));
+        // n characters at most, never beyond the text's end.
+        const std::u16string_view given = Utf16View(text, n <= 0 ? SIZE_MAX : static_cast<size_t>(n));
+        measured.assign(given.begin(), given.end());
     } else {
         measured.assign(static_cast<size_t>(std::clamp(n, 0, kMaxMeasuredDigits)), L'0');
     }

@@ -12,6 +12,7 @@
 #include "../../frame/win/objects.h"
 #include "fonts.h"
 #include "text_record.h"
+#include "wide_text.h"
 
 namespace lmc32 {
 
@@ -21,10 +22,6 @@ namespace {
 
 constexpr WCHAR kScreenOnlyText = 0x0080;
 constexpr int kTitlePixels = 4;
-
-std::u16string_view View(const WCHAR* text, int length) {
-    return {reinterpret_cast<const char16_t*>(text), static_cast<size_t>(length)};
-}
 
 FontMetrics MetricsOf(HDC dc) {
     TEXTMETRICW tm{};
@@ -84,7 +81,7 @@ void DrawLines(GrDesc* graph, HDC dc, const TextObjDesc& text) {
     const int32_t pitch = graph->bPrinting ? font.height : font.ascent + font.internalLeading;
     const TextLayout layout{{text.xOut, text.yOut},
                             {text.Obj.rcObj.left, text.Obj.rcObj.top, text.Obj.rcObj.right, text.Obj.rcObj.bottom}};
-    const std::vector<std::u16string> lines = SplitLines(View(text.szText, length));
+    const std::vector<std::u16string> lines = SplitLines(Utf16View(text.szText, static_cast<size_t>(length)));
     const size_t count = std::min(lines.size(), static_cast<size_t>(std::max<LONG>(text.nLines, 0)));
     for (size_t k = 0; k < count; ++k) {
         const auto* line = reinterpret_cast<const WCHAR*>(lines[k].c_str());
@@ -110,11 +107,10 @@ int FinishText(GrDesc* graph, HDC hostDC, TextObjDesc& t, const WCHAR* text, boo
     t.Obj.pfnDraw = &DrawTextObject;
     // The host's text is copied, cut to what the record holds; it is never
     // written to.
-    const size_t length = text ? std::min<size_t>(wcslen(text), kTextUnits - 1) : 0;
-    if (length) std::copy(text, text + length, t.szText);
-    t.szText[length] = L'\0';
+    CopyCut(t.szText, text, kTextUnits - 1);
+    const size_t length = Utf16View(t.szText, kTextUnits).size();
     if (multiLine) {
-        const size_t lines = SplitLines(View(t.szText, static_cast<int>(length))).size();
+        const size_t lines = SplitLines(Utf16View(t.szText, length)).size();
         if (lines > 0) {
             t.bMultiLine = TRUE;
             t.nLines = static_cast<LONG>(lines);
@@ -223,7 +219,7 @@ void LayOutTextObject(GrDesc* graph, HDC dc, TextObjDesc& text) {
         StoreLayout(text, LayOutSingleLine(at, size.cx, size.cy, font));
         return;
     }
-    const std::vector<std::u16string> lines = SplitLines(View(text.szText, length));
+    const std::vector<std::u16string> lines = SplitLines(Utf16View(text.szText, static_cast<size_t>(length)));
     const std::u16string* widest = nullptr;
     LONG widestWidth = -1;
     for (const std::u16string& line : lines) {
