@@ -246,12 +246,15 @@ TEST_F(Labels, MonthDayAndHostStringLabels) {
     // Own strings change by index, inside their block only; the host's
     // strings are not the library's to change.
     EXPECT_TRUE(WGChangeString(graph, own, L"Bee", 1));
+    const std::wstring longLabel(60, L'A');
+    EXPECT_TRUE(WGChangeString(graph, own, longLabel.c_str(), 0));  // cut inside its slot
     EXPECT_FALSE(WGChangeString(graph, own, L"far", 31));
     EXPECT_EQ(WGGetLastError(), 30);
     EXPECT_FALSE(WGChangeString(graph, own, L"before", -1));
     EXPECT_FALSE(WGChangeString(graph, hosts, L"x", 0));
     EXPECT_EQ(WGGetLastError(), 29);
-    EXPECT_EQ(Strings(PageTexts()), (std::vector<std::wstring>{L"Alpha", L"Bee", L"Gamma", L"first", L"second"}));
+    EXPECT_EQ(Strings(PageTexts()),
+              (std::vector<std::wstring>{longLabel.substr(0, 41), L"Bee", L"Gamma", L"first", L"second"}));
     WGDeleteObject(graph, hosts);
     GlobalFree(block);
 }

@@ -336,6 +336,23 @@ TEST_F(Texts, FontChangesFindTheFaceOrFallBackWithAnError) {
     EXPECT_NE(std::wstring(WGGetFontName(graph, t)), L"No Such Face 123");
 }
 
+TEST_F(Texts, ChangedTextsShowAtTheirNextLayout) {
+    const int t = WGText(graph, nullptr, hX, hY, L"Moves", 5, 5, 0, 0);
+    ASSERT_NE(t, 0);
+    EXPECT_EQ(Written(PageTexts(), L"Moves").at(0).at.x, 6500);
+    // Stored only: a metafile keeps the layout the screen measured...
+    EXPECT_TRUE(WGChangeTextAlign(graph, t, 2));
+    EXPECT_TRUE(WGChangeString(graph, t, L"Moved", 0));
+    EmfText moved = Written(PageTexts(), L"Moved").at(0);
+    EXPECT_EQ(moved.at.x, 6500);
+    // ...until the object is redrawn, which lays it out again.
+    WGRedrawObject(graph, t, FALSE, FALSE);
+    moved = Written(PageTexts(), L"Moved").at(0);
+    Measure m(*graph, moved.font);
+    EXPECT_EQ(moved.at.x, 6500 - m.Width(L"Moved"));
+    EXPECT_EQ(Text(t).Obj.rcObj.right, 6500);
+}
+
 TEST_F(Texts, AttributeFunctionsCheckHandleAndType) {
     const int t = WGTextNorm(graph, nullptr, L"t", 0.5, 0.5, 0, 0);
     EXPECT_EQ(WGGetFontSize(nullptr, t), 0);

@@ -233,6 +233,28 @@ void LayOutTextObject(GrDesc* graph, HDC dc, TextObjDesc& text) {
     StoreLayout(text, LayOutMultiLine(at, size.cx, size.cy, font, text.nLines));
 }
 
+void RedrawTextObject(GrDesc* graph, TextObjDesc& text) {
+    GraphContext context(*graph);
+    HDC dc = context.dc();
+    if (!dc) return;
+    const RECT before = text.Obj.rcObj;
+    ConfigureText(graph, dc, &text.Text.lf, WGGetRGBColor(static_cast<COLORREF>(text.Text.crColor)));
+    LayOutTextObject(graph, dc, text);
+    if (text.Obj.nSubType == TextSubType::AxisTitle) {
+        PlaceAxisTitle(graph, dc, text);
+        LayOutTextObject(graph, dc, text);
+    }
+    ConfigureText(graph, dc, nullptr, 0);
+    const RECT& after = text.Obj.rcObj;
+    RECT both{std::min({before.left, before.right, after.left, after.right}),
+              std::min({before.top, before.bottom, after.top, after.bottom}),
+              std::max({before.left, before.right, after.left, after.right}),
+              std::max({before.top, before.bottom, after.top, after.bottom})};
+    InflateRect(&both, graph->cxPixel, graph->cyPixel);
+    LPtoDP(dc, reinterpret_cast<POINT*>(&both), 2);
+    if (graph->hWnd) InvalidateRect(graph->hWnd, &both, TRUE);
+}
+
 void WINAPI DrawTextObject(GrDesc* graph, HDC dc) {
     if (!graph || !dc) return;
     auto* text = static_cast<TextObjDesc*>(graph->pCurObj);

@@ -56,6 +56,11 @@ bool DrawingOffscreen(const GrDesc& graph, HDC dc);
 // Lays a text object out again at its anchor with its font, in `dc`.
 void LayOutTextObject(GrDesc* graph, HDC dc, TextObjDesc& text);
 
+// Lays a text object out again with its font (after a change of its text,
+// alignment or place) and invalidates, with erasing, the old and the new
+// box grown by a pixel.
+void RedrawTextObject(GrDesc* graph, TextObjDesc& text);
+
 // The draw function of text objects.
 void WINAPI DrawTextObject(GrDesc* graph, HDC dc);
 

@@ -3,6 +3,7 @@
 #include "../object_types.h"
 #include "objects.h"
 #include "page_store.h"
+#include "../../annotation/win/text_record.h"
 
 using namespace lmc32;
 
@@ -47,6 +48,8 @@ void WINAPI WGRedrawObject(GrDesc* graph, int handle, BOOL recompute, BOOL force
         InvalidateObjectArea(graph, object);
     } else if (object->nType == ObjectType::Axis) {
         DrawNow(graph, object);
+    } else if (object->nType == ObjectType::Text) {
+        RedrawTextObject(graph, *reinterpret_cast<TextObjDesc*>(object));
     } else if (IsPlot(*object) && !force && !GetUpdateRect(graph->hWnd, nullptr, FALSE)) {
         DrawNow(graph, object);
     } else {
