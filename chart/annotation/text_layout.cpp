@@ -116,7 +116,10 @@ TextLayout LayOutMultiLine(const TextPlacement& at, int32_t width, int32_t heigh
         const int64_t top = v == TextAlign::Baseline ? Y - font.ascent : v == TextAlign::Bottom ? Y - height : Y;
         const int64_t pitch = int64_t{font.height} + font.internalLeading + font.externalLeading;
         out.output = {Clamp32(left), Clamp32(top + font.ascent)};
-        out.box = {Clamp32(left), Clamp32(top), Clamp32(left + width), Clamp32(top + pitch * lines)};
+        // In floating point: metrics and line counts from a record may be
+        // anything, and their product can pass 64 bits.
+        const double bottom = static_cast<double>(top) + static_cast<double>(pitch) * lines;
+        out.box = {Clamp32(left), Clamp32(top), Clamp32(left + width), Clamp32(bottom)};
         return out;
     }
     int32_t w = width;
