@@ -29,6 +29,12 @@ zu_fuzz_target(lmc32_fuzz_label_ticks
     LIBS lmc32_core
     CORPUS ${CMAKE_CURRENT_SOURCE_DIR}/annotation/fuzz_corpus/label_ticks)
 
+# Texts: where any text record puts its text.
+zu_fuzz_target(lmc32_fuzz_text_layout
+    SOURCES annotation/fuzz_text_layout.cpp
+    LIBS lmc32_core
+    CORPUS ${CMAKE_CURRENT_SOURCE_DIR}/annotation/fuzz_corpus/text_layout)
+
 # Plots: paint-time benchmark of the platform-free part (chart/bench/run-plot-bench).
 zu_benchmark(lmc32_plot_bench SOURCES bench/plot_bench.cpp LIBS lmc32_core_fast)
 target_include_directories(lmc32_plot_bench PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})

@@ -83,6 +83,20 @@ target_sources(lmc32_impl PRIVATE
 )
 # Number formats.
 target_sources(lmc32_impl PRIVATE annotation/win/number_exports.cpp)
+# Texts, fonts and titles.
+target_sources(lmc32_impl PRIVATE
+    annotation/win/fonts.cpp
+    annotation/win/text_objects.cpp
+    annotation/win/text_attributes.cpp
+    annotation/win/text_links.cpp
+    annotation/win/axis_titles.cpp
+)
+# Axis labels.
+target_sources(lmc32_impl PRIVATE
+    annotation/win/labels_create.cpp
+    annotation/win/labels_draw.cpp
+    annotation/win/labels_attributes.cpp
+)
 target_link_libraries(lmc32_impl PUBLIC lmc32_core gdi32 user32)
 
 add_library(lmc32 SHARED frame/win/dll_main.cpp frame/win/descriptor_layout.cpp resources/lmc32.rc ${LMC32_DEF})
@@ -172,6 +186,13 @@ zu_wine_test(lmc32_plots_wintest
         tests/host_window.cpp tests/line_growth_test.cpp
     LIBS lmc32_import gdi32 user32)
 target_include_directories(lmc32_plots_wintest PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
+
+# Texts, fonts and axis labels through the DLL, read back from metafiles.
+zu_wine_test(lmc32_text_wintest
+    SOURCES tests/text_test.cpp tests/labels_test.cpp tests/emf_text_records.cpp tests/host_window.cpp
+        tests/message_box_answerer.cpp
+    LIBS lmc32_import gdi32 user32)
+target_include_directories(lmc32_text_wintest PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
 
 # Number formats through the DLL.
 zu_wine_test(lmc32_number_text_wintest SOURCES tests/number_text_test.cpp LIBS lmc32_import)

@@ -10,6 +10,7 @@
 #define LMC32_H
 
 #include <windows.h>
+#include <time.h>
 
 #ifdef __cplusplus
 extern "C" {
@@ -584,6 +585,93 @@ int        WINAPI WGGetPlotType(GrDesc *graph, int handle);
 /* Bar graphs. The brush of a bar: solid for hatch styles outside 0..5,
  * otherwise the hatch in white over dark colours and black over light ones. */
 HBRUSH     WINAPI CreateBarBrush(HDC dc, int hatch, COLORREF color);
+
+/* Texts and fonts. Alignment flags are the system's text-alignment values
+ * (left 0, right 2, centre 6; top 0, bottom 8, baseline 24) and say where
+ * the anchor lies on the text; angles are tenths of a degree
+ * counter-clockwise. Style bits: 1 bold, 2 italic, 4 underline. A text
+ * object holds at most 1023 characters; longer texts are cut, and the
+ * host's string is never written to. */
+LPCWSTR    WINAPI WGSetTextParams(int color, int pitchAndFamily, int points, int style);
+BOOL       WINAPI WGSetTextByName(int color, LPCWSTR face, int points, int style);
+/* The installed faces, sorted: count entries of 32 UTF-16 units. The block
+ * stays valid while the library is loaded. */
+WCHAR *    WINAPI WGGetFontList(LONG *count);
+int        CALLBACK FontEnumFunc(const LOGFONTW *font, const TEXTMETRICW *metrics, DWORD type, LPARAM table);
+HFONT      WINAPI ConfigureText(GrDesc *graph, HDC dc, const LOGFONTW *font, COLORREF color);
+int        WINAPI WGText(GrDesc *graph, HDC dc, int xAxis, int yAxis, LPCWSTR text, double x, double y,
+                         int alignment, int angle);
+int        WINAPI WGMultiText(GrDesc *graph, HDC dc, int xAxis, int yAxis, LPCWSTR text, double x, double y,
+                              int alignment, int angle);
+int        WINAPI WGTextNorm(GrDesc *graph, HDC dc, LPCWSTR text, double x, double y, int alignment, int angle);
+int        WINAPI WGMultiTextNorm(GrDesc *graph, HDC dc, LPCWSTR text, double x, double y, int alignment,
+                                  int angle);
+int        WINAPI WGTitleGraph(GrDesc *graph, HDC dc, LPCWSTR text);
+int        WINAPI WGTitleAxis(GrDesc *graph, HDC dc, int axis, int position, LPCWSTR text);
+BOOL       WINAPI WGChangeFont(GrDesc *graph, int handle, LPCWSTR face, int points, int escapement, int weight,
+                               BYTE italic, BYTE underline);
+BOOL       WINAPI WGChangeString(GrDesc *graph, int handle, LPCWSTR text, int index);
+LPCWSTR    WINAPI WGGetString(GrDesc *graph, int handle, int index);
+BOOL       WINAPI WGChangeTextColor(GrDesc *graph, int handle, int color);
+int        WINAPI WGGetTextColor(GrDesc *graph, int handle);
+BOOL       WINAPI WGChangeTextAlign(GrDesc *graph, int handle, int alignment);
+int        WINAPI WGGetTextAlign(GrDesc *graph, int handle);
+int        WINAPI WGGetFontEsc(GrDesc *graph, int handle);
+int        WINAPI WGGetFontOrient(GrDesc *graph, int handle);
+int        WINAPI WGGetFontItal(GrDesc *graph, int handle);
+int        WINAPI WGGetFontUnder(GrDesc *graph, int handle);
+int        WINAPI WGGetFontWeight(GrDesc *graph, int handle);
+int        WINAPI WGGetFontSize(GrDesc *graph, int handle);
+LPCWSTR    WINAPI WGGetFontName(GrDesc *graph, int handle);
+/* The size of a text (or of n digits "0" when text is null) in the
+ * default text style, in fractions of the graph; the font stays selected
+ * in dc. */
+double *   WINAPI WGGetTextSizeNorm(GrDesc *graph, HDC dc, BOOL horizontal, LPCWSTR text, int n, double *width,
+                                    double *height);
+
+/* Axis labels (object type 11), drawn at every paint from their axis.
+ * Positions: vertical axes 1 left of the axis line, 2 right of it, 8 left
+ * of the plot, 9 right of it; horizontal axes 0 below the axis line, 4
+ * above it, 6 below the plot, 7 above it; 3 is 1 or 0. Number formats: 0
+ * decimal, 1 scientific, 2 engineering, 3 time of day (seconds), 4 date.
+ * Last-label modes: 1 leaves the last tick's label out, 2 writes the given
+ * text (at most 12 characters) there. String labels are slots of 42
+ * characters, each ended inside its slot. Date labels count `units` (1
+ * minute, 2 hour, 3 day, 4 week, 5 month, 6 year) from a start date given
+ * as the C library's broken-down time. */
+int        WINAPI WGLabelAxis(GrDesc *graph, HDC dc, int axis, int position, SHORT format, int precision,
+                              int lastMode, LPCWSTR lastText);
+int        WINAPI WGLabelAxisDate(GrDesc *graph, HDC dc, int axis, int position, int dateFormat, int units,
+                                  struct tm *start, LPCWSTR format, int lastMode, LPCWSTR lastText);
+int        WINAPI WGLabelAxisMonth(GrDesc *graph, HDC dc, int axis, int position, int firstTick, int firstMonth,
+                                   BYTE abbreviate);
+int        WINAPI WGLabelAxisDayWk(GrDesc *graph, HDC dc, int axis, int position, int firstTick, int firstDay,
+                                   BYTE abbreviate);
+int        WINAPI WGLabelAxisStrings(GrDesc *graph, HDC dc, int axis, int position, int firstTick, HGLOBAL strings);
+int        WINAPI WGLabelAxisStringsPtr(GrDesc *graph, HDC dc, int axis, int position, int firstTick,
+                                        WCHAR *strings);
+int        WINAPI WGLabelAxisStringsNew(GrDesc *graph, HDC dc, int axis, int position, int firstTick,
+                                        LPCWSTR text);
+void *     WINAPI StartLabs(GrDesc *graph, HDC dc, int axis, int position, int firstTick, int *handle);
+BOOL       WINAPI WGChangeLabelsFormat(GrDesc *graph, int handle, int format);
+BOOL       WINAPI WGChangeLabelsPos(GrDesc *graph, int handle, SHORT position);
+BOOL       WINAPI WGChangeLabelsPrec(GrDesc *graph, int handle, int precision);
+BOOL       WINAPI WGChangeLastLabel(GrDesc *graph, int handle, int mode, LPCWSTR text);
+BOOL       WINAPI WGChangeDateBaseUnits(GrDesc *graph, int handle, int units);
+BOOL       WINAPI WGChangeDateFormat(GrDesc *graph, int handle, int code);
+BOOL       WINAPI WGChangeDateFormatString(GrDesc *graph, int handle, LPCWSTR format);
+BOOL       WINAPI WGChangeDateStartDate(GrDesc *graph, int handle, const struct tm *start);
+BOOL       WINAPI WGSetTimeFormat(GrDesc *graph, int handle, int format);
+int        WINAPI WGGetLabelsFormat(GrDesc *graph, int handle);
+int        WINAPI WGGetLabelsPos(GrDesc *graph, int handle);
+int        WINAPI WGGetLabelsPrec(GrDesc *graph, int handle);
+int        WINAPI WGGetLastLabelFlag(GrDesc *graph, int handle);
+LPCWSTR    WINAPI WGGetLastLabelText(GrDesc *graph, int handle);
+int        WINAPI WGGetDateBaseUnits(GrDesc *graph, int handle);
+int        WINAPI WGGetDateFormat(GrDesc *graph, int handle);
+BOOL       WINAPI WGGetDateFormatString(GrDesc *graph, int handle, WCHAR *buffer);
+BOOL       WINAPI WGGetDateStartDate(GrDesc *graph, int handle, struct tm *start);
+int        WINAPI WGGetTimeFormat(GrDesc *graph, int handle);
 
 /* Metafiles and bitmaps of pages */
 MetaDesc * WINAPI WGConvertPageToMeta(PgDesc *page, int kind);

@@ -41,7 +41,13 @@ TEST_F(Init, InitTopWritesTheDefaults) {
     EXPECT_FALSE(top->bTerm);
     EXPECT_EQ(top->DefText.nSize, 10);
     EXPECT_EQ(top->DefText.crColor, 0);
-    EXPECT_EQ(top->DefText.lf.lfPitchAndFamily, 32);
+    // The default style has an installed face, the one at its font index.
+    LONG faces = 0;
+    const WCHAR* names = WGGetFontList(&faces);
+    ASSERT_GT(top->DefText.nFontIndex + 1, 0);
+    ASSERT_LT(top->DefText.nFontIndex, faces);
+    EXPECT_STREQ(top->DefText.lf.lfFaceName, names + 32 * top->DefText.nFontIndex);
+    EXPECT_EQ(top->DefText.lf.lfWeight, FW_NORMAL);
     EXPECT_TRUE(top->PrintOpts.bScaleLineWidths);
     EXPECT_TRUE(top->PrintOpts.bPrintKeepAspect);
     EXPECT_EQ(top->dMaxVal, 9.9999e19);

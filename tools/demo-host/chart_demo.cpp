@@ -1,8 +1,9 @@
 // A host program of lmc32: the gallery, a page of charts (lines, steps,
-// scatter markers, fill and spline, a logarithmic axis, a power spectrum, a
-// million-point line) on graphs of different backgrounds and borders,
-// written as a .BMP file; and, when asked, a live line that grows on the
-// screen, each step drawn from its last drawn point, as the window shows it.
+// scatter markers, fill and spline on a date axis, a logarithmic axis, a
+// power spectrum, a million-point line) with titles and labelled axes, on
+// graphs of different backgrounds and borders, written as a .BMP file; and,
+// when asked, a live line that grows on the screen, each step drawn from its
+// last drawn point, as the window shows it.
 //   chart_demo.exe OUTPUT.BMP [LIVE.BMP]
 #include <windows.h>
 
@@ -30,7 +31,7 @@ const GraphSpec kGraphs[] = {
     {0.68, 0.04, 0.97, 0.47, RGB(60, 70, 90), -1, 0},
     {0.03, 0.53, 0.32, 0.96, RGB(220, 250, 225), 2, 1},
     {0.355, 0.53, 0.645, 0.96, RGB(200, 30, 40), 0, 4},
-    {0.68, 0.53, 0.97, 0.96, RGB(255, 255, 255), RGB(120, 40, 160), 12},
+    {0.68, 0.53, 0.97, 0.96, RGB(255, 255, 255), RGB(120, 40, 160), 6},
 };
 
 bool WriteBmp(const wchar_t* path, HBITMAP bitmap) {
@@ -131,9 +132,18 @@ void LogChart(GrDesc* graph) {
     WGLineMarkerPlot(graph, nullptr, DataSet(x, y), 4, 4, 5, 1);
 }
 
-// A filled line and a spline through a few points.
+// A filled line and a spline through a few points, over ten days of a
+// date axis.
 void FilledAndSpline(GrDesc* graph) {
-    WGAxes(graph, nullptr, 0, 0, 10, 10, 0, 0, 0, nullptr, nullptr, nullptr, nullptr);
+    int xLabels = 0;
+    WGAxes(graph, nullptr, 0, 0, 10, 10, 0, 0, 0, nullptr, nullptr, &xLabels, nullptr);
+    struct tm start{};
+    start.tm_year = 2026 - 1900;
+    start.tm_mon = 2;  // March
+    start.tm_mday = 1;
+    WGChangeLabelsFormat(graph, xLabels, 4);
+    WGChangeDateStartDate(graph, xLabels, &start);
+    WGChangeDateFormatString(graph, xLabels, L"%d %b");
     WGSetLineStyle(graph, nullptr, PS_SOLID, 1, RGB(150, 200, 255));
     WGLinePlot(graph, nullptr, DataSet({0, 1, 2.5, 4, 5.5, 7, 8.5, 10}, {2, 3, 2.5, 4, 3.5, 5, 4, 4.5}), 1, 0);
     WGSetLineStyle(graph, nullptr, PS_SOLID, 2, RGB(255, 220, 80));
@@ -249,8 +259,21 @@ int wmain(int argc, wchar_t** argv) {
         std::fprintf(stderr, "chart_demo: no page (error %d)\n", WGGetLastError());
         return 1;
     }
-    // Plots for the graphs in order; a graph without one shows its frame.
-    void (*const plots[])(GrDesc*) = {LineChart, ScatterChart, FilledAndSpline, LogChart, Spectrum, LongLine};
+    // Plots for the graphs in order, with their titles; a graph without a
+    // plot shows its frame.
+    const struct {
+        void (*plot)(GrDesc*);
+        const wchar_t* title;
+        const wchar_t* xTitle;
+        const wchar_t* yTitle;
+    } charts[] = {
+        {LineChart, L"Sine and damped cosine", L"Time (s)", L"Amplitude"},
+        {ScatterChart, L"Three clouds", L"x", L"y"},
+        {FilledAndSpline, L"Fill and spline", L"Day", L"Level"},
+        {LogChart, L"Growth", L"Step", L"Count"},
+        {Spectrum, L"Power spectrum", L"Frequency (Hz)", L"Power"},
+        {LongLine, L"A million points", L"Sample", L"Value"},
+    };
     const COLORREF plotBackgrounds[] = {RGB(255, 255, 255), RGB(255, 255, 250), RGB(40, 45, 60), RGB(250, 255, 250),
                                         RGB(255, 250, 245), RGB(255, 255, 255)};
     int slot = 0;
@@ -261,9 +284,18 @@ int wmain(int argc, wchar_t** argv) {
             std::fprintf(stderr, "chart_demo: no graph (error %d)\n", WGGetLastError());
             return 1;
         }
-        if (plots[slot]) {
-            WGSetPlotArea(graph, nullptr, 0.14, 0.08, 0.95, 0.88, static_cast<int>(plotBackgrounds[slot]));
-            plots[slot](graph);
+        if (charts[slot].plot) {
+            // Light text on the dark graph; labels and titles take the
+            // style in force when they are made.
+            const bool dark = GetRValue(g.background) + GetGValue(g.background) + GetBValue(g.background) < 384;
+            WGSetTextParams(dark ? static_cast<int>(RGB(235, 235, 235)) : 0, 0, 7, 0);
+            WGSetPlotArea(graph, nullptr, 0.2, 0.14, 0.95, 0.78, static_cast<int>(plotBackgrounds[slot]));
+            charts[slot].plot(graph);
+            WGSetTextParams(dark ? static_cast<int>(RGB(255, 255, 255)) : 0, 0, 8, 1);
+            WGTitleGraph(graph, nullptr, charts[slot].title);
+            WGSetTextParams(dark ? static_cast<int>(RGB(235, 235, 235)) : 0, 0, 7, 0);
+            WGTitleAxis(graph, nullptr, graph->hXAxis, 0, charts[slot].xTitle);
+            WGTitleAxis(graph, nullptr, graph->hYAxis, 0, charts[slot].yTitle);
         }
         ++slot;
     }

@@ -56,6 +56,15 @@ double RoundForAxis(const GrDesc& graph, bool horizontal, int mode, double& firs
     return r.step;
 }
 
+// Number labels for an axis WGAxes made: exponents on logarithmic axes and
+// for tick steps far from 1.
+int LabelAxisFor(GrDesc* graph, HDC dc, int handle, int placement) {
+    const AxisDesc* axis = AxisOf(graph, handle);
+    if (!axis) return 0;
+    const bool exponent = axis->bLog || axis->dTickStep < 1e-4 || axis->dTickStep > 1e4;
+    return WGLabelAxis(graph, dc, handle, placement, exponent ? 1 : 0, -1, 0, nullptr);
+}
+
 }  // namespace
 
 int32_t PlotPixels(const GrDesc& graph, bool horizontal) {
@@ -148,17 +157,19 @@ BOOL WINAPI WGAxes(GrDesc* graph, HDC dc, double xmin, double ymin, double xmax,
 
     const Intercepts at = InterceptsFor(interceptMode, xmin, ymin, xmax, ymax);
     WGSetXYIntercepts(graph, at.x, at.y);
+    if (xLabels) *xLabels = 0;
+    if (yLabels) *yLabels = 0;
     const int hX = CreateAxis(graph, dc, true, xTickStep, xMinor, at.xPlacement);
     if (!hX) return FALSE;
     if (xAxis) *xAxis = hX;
+    const int hXLabels = LabelAxisFor(graph, dc, hX, at.xPlacement);
+    if (xLabels) *xLabels = hXLabels;
     const int hY = CreateAxis(graph, dc, false, yTickStep, yMinor, at.yPlacement);
     if (!hY) return FALSE;
     if (yAxis) *yAxis = hY;
-    // Numeric labels are made by the labels work once it is part of the
-    // library; until then there are none to hand out.
-    if (xLabels) *xLabels = 0;
-    if (yLabels) *yLabels = 0;
-    return TRUE;
+    const int hYLabels = LabelAxisFor(graph, dc, hY, at.yPlacement);
+    if (yLabels) *yLabels = hYLabels;
+    return hYLabels ? TRUE : FALSE;
 }
 
 int WINAPI WGDrawXAxis(GrDesc* graph, HDC dc, double tickStep, int minorTicks, int placement) {

@@ -34,7 +34,12 @@ struct Row {
     Attribute attribute;
     unsigned types;  // bit n: object type n (every known type is below 32)
     bool (*extra)(const ObjDesc&);
+    unsigned dynamicTypes = 0;  // bit n: the companion module's type 100 + n
 };
+
+constexpr unsigned DynamicBit(int type) { return 1u << (type - 100); }
+constexpr unsigned kTextBearing = kLegend | TypeBit(ObjectType::Labels) | kText | TypeBit(ObjectType::PieChart);
+constexpr unsigned kDynamicText = DynamicBit(105) | DynamicBit(107) | DynamicBit(108) | DynamicBit(110) | DynamicBit(111);
 
 constexpr Row kRows[] = {
     {Attribute::MarkerType, kCurve | kGroup, nullptr},
@@ -66,6 +71,13 @@ constexpr Row kRows[] = {
     {Attribute::ObjectCoordNorm, kPlaced | kText | kLegend, nullptr},
     {Attribute::GetObjectCoord, kPlaced | kText | TypeBit(ObjectType::DataCursor), nullptr},
     {Attribute::Axis, TypeBit(ObjectType::Axis), nullptr},
+    {Attribute::Font, kTextBearing, nullptr, kDynamicText},
+    {Attribute::TextColor, kTextBearing, nullptr, DynamicBit(105) | DynamicBit(110) | DynamicBit(111)},
+    {Attribute::GetTextColor, kTextBearing, nullptr, DynamicBit(105) | DynamicBit(110)},
+    {Attribute::ChangeString, kTextBearing, nullptr},
+    {Attribute::GetString, kLegend | kText | TypeBit(ObjectType::PieChart), nullptr},
+    {Attribute::LabelsNumber, TypeBit(ObjectType::Labels), nullptr, DynamicBit(105)},
+    {Attribute::LabelsDate, TypeBit(ObjectType::Labels), nullptr},
 };
 static_assert(std::size(kRows) == static_cast<size_t>(Attribute::Count), "one row per attribute");
 
@@ -80,7 +92,9 @@ static_assert(RowsInOrder(), "rows are indexed by the attribute");
 
 bool AttributeAccepts(const ObjDesc& object, Attribute attribute) {
     const Row& row = kRows[static_cast<size_t>(attribute)];
-    if (object.nType < 0 || object.nType >= 32 || !(row.types & TypeBit(object.nType))) return false;
+    const bool known = object.nType >= 0 && object.nType < 32 && (row.types & TypeBit(object.nType));
+    const bool dynamic = object.nType >= 100 && object.nType < 132 && (row.dynamicTypes & DynamicBit(object.nType));
+    if (!known && !dynamic) return false;
     return !row.extra || row.extra(object);
 }
 

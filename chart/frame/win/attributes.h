@@ -36,6 +36,13 @@ enum class Attribute {
     ObjectCoordNorm,
     GetObjectCoord,
     Axis,  // the axis functions: scale, range, ticks, grids, intercepts
+    Font,           // WGChangeFont and the font queries: every text-bearing type
+    TextColor,      // WGChangeTextColor
+    GetTextColor,
+    ChangeString,
+    GetString,
+    LabelsNumber,   // format, position, precision, last label
+    LabelsDate,     // date and time formats
     Count
 };
 

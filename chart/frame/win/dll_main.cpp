@@ -3,6 +3,7 @@
 #include "guarded_call.h"
 #include "library_state.h"
 #include "trace_log.h"
+#include "../../annotation/win/fonts.h"
 
 namespace lmc32 {
 namespace {
@@ -69,6 +70,7 @@ void OnProcessDetach() {
         if (g_dataTableBrush) DeleteObject(g_dataTableBrush);
         g_dataTableBrush = nullptr;
         RemoveFaultHandler();
+        FreeFontTable();
     }
     OutputDebugStringA("LMC32-DLL: DLL_PROCESS_DETACH End");
 }

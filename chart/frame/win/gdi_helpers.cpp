@@ -1,5 +1,6 @@
 // Selecting and releasing the pens, brushes and fonts of a drawing context.
 #include "library_state.h"
+#include "../../annotation/win/fonts.h"
 
 extern "C" {
 
@@ -11,7 +12,10 @@ void WINAPI CleanGDI(HDC dc) {
     // before may be deleted without asking where it came from.
     if (brush) DeleteObject(brush);
     if (pen) DeleteObject(pen);
-    if (font) DeleteObject(font);
+    if (font) {
+        lmc32::ForgetConfiguredFont(static_cast<HFONT>(font));
+        DeleteObject(font);
+    }
 }
 
 HPEN WINAPI SelectPenIndirect(GrDesc*, HDC dc, const LOGPEN* pen) {

@@ -33,14 +33,6 @@ bool RegisterOrReplace(const WNDCLASSW& windowClass) {
     return RegisterClassW(&windowClass) != 0;
 }
 
-void SetDefaultText(TextDesc& text) {
-    text.crColor = 0;
-    text.lf.lfPitchAndFamily = kDefaultPitchAndFamily;
-    text.lf.lfWeight = FW_NORMAL;
-    text.nSize = kDefaultTextPoints;
-    text.nBaseSize = kDefaultTextPoints;
-}
-
 void SetDefaultPrintOptions(PrintOpts& options) {
     options = PrintOpts{};
     options.bScaleLineWidths = TRUE;
@@ -75,7 +67,7 @@ BOOL WINAPI InitTop(TopDesc* top, WNDPROC pageProc, WNDPROC graphProc, UINT grap
     for (HGLOBAL& entry : top->hPgDesc) entry = nullptr;
 
     top->hClipRgn = CreateRectRgn(0, 0, 30000, 30000);
-    SetDefaultText(top->DefText);
+    WGSetTextParams(0, kDefaultPitchAndFamily, kDefaultTextPoints, 0);
     if (!top->PrintOpts.bPrintOptsSet) SetDefaultPrintOptions(top->PrintOpts);
 
     WNDCLASSW page{};

@@ -3,6 +3,7 @@
 #include "../object_types.h"
 #include "objects.h"
 #include "page_store.h"
+#include "../../annotation/win/text_record.h"
 
 using namespace lmc32;
 
@@ -52,6 +53,8 @@ void WINAPI WGRedrawObject(GrDesc* graph, int handle, BOOL recompute, BOOL force
         InvalidateObjectArea(graph, object);
     } else if (object->nType == ObjectType::Axis) {
         DrawNow(graph, object, false);
+    } else if (object->nType == ObjectType::Text) {
+        RedrawTextObject(graph, *reinterpret_cast<TextObjDesc*>(object));
     } else if (IsLineCurve(*object)) {
         // A line grows as its data set does: only what was added is drawn.
         DrawNow(graph, object, true);

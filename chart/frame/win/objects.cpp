@@ -7,6 +7,7 @@
 #include "../object_types.h"
 #include "page_store.h"
 #include "../../axes/win/axes.h"
+#include "../../annotation/win/labels_record.h"
 
 namespace lmc32 {
 
@@ -106,6 +107,9 @@ void DeleteObjectRecord(GrDesc* graph, int handle) {
     if (!object) return;
     const bool axis = object->nType == ObjectType::Axis && handle != kTempObjectHandle;
     if (object->nType == ObjectType::Curve) ReleaseCurve(graph, object, handle == kTempObjectHandle);
+    // A temporary copy shares the labels' strings with the original.
+    if (object->nType == ObjectType::Labels && handle != kTempObjectHandle) ReleaseLabels(*object);
+    if (handle != kTempObjectHandle) ForgetTextLinks(graph, *object, handle);
     GlobalFree(object);
     if (handle == kTempObjectHandle) {
         graph->hTempObj = nullptr;

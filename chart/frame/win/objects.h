@@ -12,7 +12,13 @@ namespace lmc32 {
 // 64-bit build's pointers make the curve record larger, so its block gets
 // this much more there. Every other record keeps its size.
 inline constexpr std::size_t kRecordSlack = sizeof(void*) > 4 ? 64 : 0;
-inline constexpr std::size_t RecordSlack(int type) { return type == ObjectType::Curve ? kRecordSlack : 0; }
+// Text records hold 1024 UTF-16 units of text, beyond the 32-bit size.
+inline constexpr std::size_t kTextRecordSlack = 128;
+inline constexpr std::size_t RecordSlack(int type) {
+    return type == ObjectType::Curve || type == ObjectType::Labels ? kRecordSlack
+           : type == ObjectType::Text                             ? kTextRecordSlack
+                                                                  : 0;
+}
 
 // A new zero-filled object in slot nCurObj (see AllocObjDesc in the
 // interface): the caller fills the body, sets pfnDraw and raises nCurObj.

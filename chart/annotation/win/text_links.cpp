@@ -1,0 +1,54 @@
+// The links between axes, their labels and their titles. An axis keeps a
+// pointer to its labels and a title the handle of its axis: both are looked
+// up afresh and dropped when what they name is deleted, so no deleted
+// record is ever read through them.
+#include "../../axes/win/scales.h"
+#include "../../frame/object_types.h"
+#include "../../frame/win/objects.h"
+#include "labels_record.h"
+#include "text_record.h"
+
+namespace lmc32 {
+
+LabelsDesc* LabelsOfAxis(GrDesc* graph, const AxisDesc& axis) {
+    if (!axis.pLabels || !graph) return nullptr;
+    for (int handle = 1; handle <= graph->nObjSlots; ++handle) {
+        ObjDesc* object = ObjectOf(graph, handle);
+        if (object == axis.pLabels && object->nType == ObjectType::Labels) return reinterpret_cast<LabelsDesc*>(object);
+    }
+    return nullptr;
+}
+
+void ForgetTextLinks(GrDesc* graph, const ObjDesc& deleted, int handle) {
+    for (int other = 1; other <= graph->nObjSlots; ++other) {
+        ObjDesc* object = ObjectOf(graph, other);
+        if (!object || object == &deleted) continue;
+        if (object->nType == ObjectType::Axis) {
+            auto& axis = *reinterpret_cast<AxisDesc*>(object);
+            if (axis.pLabels == &deleted) axis.pLabels = nullptr;
+        } else if (object->nType == ObjectType::Text && deleted.nType == ObjectType::Axis) {
+            auto& text = *reinterpret_cast<TextObjDesc*>(object);
+            if (text.hAxis == handle) text.hAxis = 0;
+        }
+    }
+}
+
+}  // namespace lmc32
+
+namespace lmc32 {
+
+void ReleaseLabels(ObjDesc& object) {
+    auto& labels = reinterpret_cast<LabelsDesc&>(object);
+    if (labels.bOwnStrings && labels.pStrings) {
+        HGLOBAL block = GlobalHandle(labels.pStrings);
+        GlobalUnlock(block);
+        GlobalFree(block);
+    } else if (labels.hStrings) {
+        GlobalUnlock(labels.hStrings);  // the host's block: only our lock goes
+    }
+    labels.pStrings = nullptr;
+    labels.hStrings = nullptr;
+    labels.bOwnStrings = FALSE;
+}
+
+}  // namespace lmc32
