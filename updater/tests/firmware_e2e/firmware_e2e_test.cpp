@@ -41,11 +41,6 @@ constexpr char kP5NeverDone[] = "10.77.1.6"; // "R UM": running for ever
 constexpr char kP5Slow[] = "10.77.1.7";      // for Cancel during a long file
 constexpr char kP5ForTheWindow[] = "10.77.1.8";  // updated through ZuUpdate's own window
 
-std::string FileBytes(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
 std::string Pattern(std::size_t size) {
     std::string bytes(size, '\0');
     for (std::size_t i = 0; i < size; ++i) bytes[i] = static_cast<char>((i * 31 + i / 7) & 0xFF);
