@@ -15,6 +15,7 @@
 #include "host_window.h"
 #include "lmc32.h"
 #include "message_box_answerer.h"
+#include "page_metafile.h"
 
 namespace {
 
@@ -121,14 +122,7 @@ protected:
 
     std::vector<EmfShape> PageShapes() {
         WGUpdatePage(page);
-        MetaDesc* meta = WGConvertPageToMeta(page, 2);
-        if (!meta) {
-            ADD_FAILURE() << "no metafile";
-            return {};
-        }
-        std::vector<EmfShape> shapes = ReadEmfShapes(static_cast<HENHMETAFILE>(meta->hMeta));
-        WGDeleteMetafile(meta);
-        return shapes;
+        return lmc32_test::ReadPageMetafile(page, ReadEmfShapes);
     }
 
     lmc32_test::HostWindow host{L"Lmc32AutoAxesHost"};

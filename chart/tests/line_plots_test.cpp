@@ -11,6 +11,7 @@
 #include "emf_plot_records.h"
 #include "host_window.h"
 #include "lmc32.h"
+#include "page_metafile.h"
 #include "message_box_answerer.h"
 #include "plots/win/curve_record.h"
 
@@ -59,14 +60,7 @@ protected:
 
     // The figures of the plots: the plot area's own background is left out.
     std::vector<PlotFigure> Figures() {
-        if (!page->bBuilt) WGUpdatePage(page);
-        MetaDesc* meta = WGConvertPageToMeta(page, 2);
-        if (!meta) {
-            ADD_FAILURE() << "no metafile";
-            return {};
-        }
-        std::vector<PlotFigure> figures = ReadPlotFigures(static_cast<HENHMETAFILE>(meta->hMeta));
-        WGDeleteMetafile(meta);
+        std::vector<PlotFigure> figures = lmc32_test::ReadPageMetafile(page, ReadPlotFigures);
         std::erase_if(figures, [](const PlotFigure& f) {
             return f.kind == PlotFigure::Kind::Rectangle && f.brush == kPlotBack && f.points[0].x == 1300;
         });

@@ -18,6 +18,7 @@
 #include "host_window.h"
 #include "lmc32.h"
 #include "message_box_answerer.h"
+#include "page_metafile.h"
 
 namespace {
 
@@ -44,15 +45,7 @@ protected:
     TextObjDesc& Text(int handle) { return *reinterpret_cast<TextObjDesc*>(GetObjDesc(graph, handle, nullptr)); }
 
     std::vector<EmfText> PageTexts() {
-        if (!page->bBuilt) WGUpdatePage(page);
-        MetaDesc* meta = WGConvertPageToMeta(page, 2);
-        if (!meta) {
-            ADD_FAILURE() << "no metafile";
-            return {};
-        }
-        std::vector<EmfText> texts = ReadEmfTexts(static_cast<HENHMETAFILE>(meta->hMeta));
-        WGDeleteMetafile(meta);
-        return texts;
+        return lmc32_test::ReadPageMetafile(page, ReadEmfTexts);
     }
 
     // The records of one string.
