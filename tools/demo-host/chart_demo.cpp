@@ -16,6 +16,10 @@
 
 namespace {
 
+// The x data of these charts span round ranges already: the x axes keep
+// their ends and only choose their tick step.
+constexpr int kXAsGiven = 3;
+
 struct GraphSpec {
     double left, top, right, bottom;
     COLORREF background;
@@ -89,7 +93,7 @@ void LineChart(GrDesc* graph) {
         xs.push_back(i * 0.25);
         damped.push_back(std::exp(-i * 0.05) * std::cos(i * 0.4));
     }
-    WGAxes(graph, nullptr, 0, -1.2, 10, 1.2, 0, 0, 0, nullptr, nullptr, nullptr, nullptr);
+    WGAxes(graph, nullptr, 0, -1.2, 10, 1.2, kXAsGiven, 0, 0, nullptr, nullptr, nullptr, nullptr);
     WGSetLineStyle(graph, nullptr, PS_SOLID, 2, 1);
     WGLinePlot(graph, nullptr, DataSet(x, sine), 0, 0);
     WGSetLineStyle(graph, nullptr, PS_SOLID, 1, RGB(200, 60, 0));
@@ -98,7 +102,7 @@ void LineChart(GrDesc* graph) {
 
 // A scatter chart: three clouds with different markers.
 void ScatterChart(GrDesc* graph) {
-    WGAxes(graph, nullptr, 0, 0, 10, 10, 0, 0, 0, nullptr, nullptr, nullptr, nullptr);
+    WGAxes(graph, nullptr, 0, 0, 10, 10, kXAsGiven, 0, 0, nullptr, nullptr, nullptr, nullptr);
     const struct {
         double cx, cy;
         int marker, fill;
@@ -136,7 +140,7 @@ void LogChart(GrDesc* graph) {
 // date axis.
 void FilledAndSpline(GrDesc* graph) {
     int xLabels = 0;
-    WGAxes(graph, nullptr, 0, 0, 10, 10, 0, 0, 0, nullptr, nullptr, &xLabels, nullptr);
+    WGAxes(graph, nullptr, 0, 0, 10, 10, kXAsGiven, 0, 0, nullptr, nullptr, &xLabels, nullptr);
     struct tm start{};
     start.tm_year = 2026 - 1900;
     start.tm_mon = 2;  // March
@@ -170,7 +174,7 @@ void Spectrum(GrDesc* graph) {
     std::vector<double> frequency(im.begin(), im.begin() + n / 2 + 1), power(re.begin(), re.begin() + n / 2 + 1);
     for (double& p : power) p = std::max(p, 1e-8);
     WGSetAxesScale(graph, 0, 1);
-    WGAxes(graph, nullptr, 0, 1e-8, 500, 1, 0, 0, 0, nullptr, nullptr, nullptr, nullptr);
+    WGAxes(graph, nullptr, 0, 1e-8, 500, 1, kXAsGiven, 0, 0, nullptr, nullptr, nullptr, nullptr);
     WGSetLineStyle(graph, nullptr, PS_SOLID, 1, RGB(220, 60, 40));
     WGLinePlot(graph, nullptr, DataSet(std::move(frequency), std::move(power)), 0, 0);
 }
@@ -188,7 +192,7 @@ void LongLine(GrDesc* graph) {
         x[i] = i;
         y[i] = v + 0.3 * std::sin(i * 2e-5);
     }
-    WGAxes(graph, nullptr, 0, -1, n, 1, 0, 0, 0, nullptr, nullptr, nullptr, nullptr);
+    WGAxes(graph, nullptr, 0, -1, n, 1, kXAsGiven, 0, 0, nullptr, nullptr, nullptr, nullptr);
     WGSetLineStyle(graph, nullptr, PS_SOLID, 1, RGB(120, 40, 160));
     WGLinePlot(graph, nullptr, DataSet(std::move(x), std::move(y)), 0, 0);
 }
@@ -204,7 +208,7 @@ bool LiveLine(const wchar_t* path) {
     GrDesc* graph = page ? WGCreateGraph(page, nullptr, 0.0, 0.0, 1.0, 1.0, RGB(230, 240, 255), 1, 1) : nullptr;
     if (!graph) return false;
     WGSetPlotArea(graph, nullptr, 0.1, 0.08, 0.96, 0.86, static_cast<int>(RGB(255, 255, 255)));
-    WGAxes(graph, nullptr, 0, -1.5, kPoints, 1.5, 0, 0, 0, nullptr, nullptr, nullptr, nullptr);
+    WGAxes(graph, nullptr, 0, -1.5, kPoints, 1.5, kXAsGiven, 0, 0, nullptr, nullptr, nullptr, nullptr);
     std::vector<double> x(kPoints), y(kPoints);
     unsigned seed = 7;
     double drift = 0;
