@@ -7,21 +7,14 @@
 #include <cstring>
 #include <string>
 
+#include "fuzz_input.h"
 #include "label_text.h"
 #include "number_text.h"
 #include "time_text.h"
 
 namespace {
 
-template <class T>
-T Take(const uint8_t*& data, size_t& size) {
-    T value{};
-    const size_t n = size < sizeof(T) ? size : sizeof(T);
-    std::memcpy(&value, data, n);
-    data += n;
-    size -= n;
-    return value;
-}
+using zu_fuzz::Take;
 
 void Require(bool condition) {
     if (!condition) std::abort();

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cwchar>
 #include <optional>
 #include <string>
 
@@ -19,5 +20,13 @@ bool StartsWithIgnoreCase(const std::wstring& text, const std::wstring& prefix);
 // 32 bits gives nullopt, so that callers keep their default instead of taking
 // a wrapped-around value.
 std::optional<std::int32_t> ParseLeadingInt(const std::wstring& text);
+
+// printf-style wide text (log lines), cut at 511 characters.
+template <class... Values>
+std::wstring FormatWide(const wchar_t* format, Values... values) {
+    wchar_t text[512];
+    const int length = std::swprintf(text, sizeof text / sizeof text[0], format, values...);
+    return length < 0 ? std::wstring() : std::wstring(text, static_cast<std::size_t>(length));
+}
 
 }  // namespace zu

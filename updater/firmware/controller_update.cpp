@@ -1,7 +1,6 @@
 #include "firmware/controller_update.h"
 
-#include <cstdio>
-
+#include "app/text_util.h"
 #include "channel/device_commands.h"
 #include "firmware/upload_result_text.h"
 
@@ -11,12 +10,6 @@ namespace {
 constexpr std::uint32_t kInvalidAddress = 0xFFFFFFFFu;
 constexpr wchar_t kLineBreak[] = L"\r\n";
 constexpr wchar_t kSetupCaption[] = L"TDevFirmwareDlg::SetupWindow";
-
-std::wstring Format(const wchar_t* format, auto... values) {
-    wchar_t text[512];
-    const int length = std::swprintf(text, 512, format, values...);
-    return length < 0 ? std::wstring() : std::wstring(text, static_cast<std::size_t>(length));
-}
 
 // How a flow ends: whether the bar is set to its maximum on the way out.
 enum class Exit { BarToMaximum, BarStays };
@@ -71,7 +64,7 @@ private:
             Both(T(L"Device/adapter not found") + kLineBreak + T(L"Please scan interface"));
             return Exit::BarStays;
         }
-        Both(Format(L"%ls: %ls (%lu)", T(L"Network adapter IP").c_str(), Wide(adapterText).c_str(),
+        Both(FormatWide(L"%ls: %ls (%lu)", T(L"Network adapter IP").c_str(), Wide(adapterText).c_str(),
                     static_cast<unsigned long>(adapter)),
              false);
         if (adapter == kInvalidAddress) {
@@ -80,12 +73,11 @@ private:
             window_.ShowError(L"Error ulPCIpAddr", kSetupCaption);
             return Exit::BarStays;
         }
-        window_.WriteProtocol(Format(L"DeviceIP: %ls\r\nAdapterIP: %ls\r\nAdpaterIP: %lu", Wide(device).c_str(),
-                                     Wide(adapterText).c_str(), static_cast<unsigned long>(adapter)),
-                              false, true);
-        window_.WriteProgress(Format(L"DeviceIP: %ls\r\nAdapterIP: %ls\r\nAdpaterIP: %lu", Wide(device).c_str(),
-                                     Wide(adapterText).c_str(), static_cast<unsigned long>(adapter)),
-                              false, true);
+        const std::wstring addresses =
+            FormatWide(L"DeviceIP: %ls\r\nAdapterIP: %ls\r\nAdpaterIP: %lu", Wide(device).c_str(),
+                       Wide(adapterText).c_str(), static_cast<unsigned long>(adapter));
+        window_.WriteProtocol(addresses, false, true);
+        window_.WriteProgress(addresses, false, true);
 
         const std::optional<std::wstring> file = window_.ChooseFirmwareFile(request_.Controller);
         if (!file) {
@@ -108,10 +100,10 @@ private:
         window_.WriteProgress(T(L"TRUE") + L": " + T(L"MAC address (SendARP)"), false, true);
         const std::wstring macText = EthernetAddressText(*mac);
         Both(T(L"Parameter") + L" SendFirmware ---------" + kLineBreak + *file + kLineBreak +
-                 Format(L"%ls: %ls (%lu)", T(L"Device IP").c_str(), Wide(device).c_str(),
+                 FormatWide(L"%ls: %ls (%lu)", T(L"Device IP").c_str(), Wide(device).c_str(),
                         static_cast<unsigned long>(deviceValue)) +
                  kLineBreak +
-                 Format(L"%ls: %ls (%lu)", T(L"Network adapter IP").c_str(), Wide(adapterText).c_str(),
+                 FormatWide(L"%ls: %ls (%lu)", T(L"Network adapter IP").c_str(), Wide(adapterText).c_str(),
                         static_cast<unsigned long>(adapter)) +
                  kLineBreak + T(L"MAC address") + L": " + macText + kLineBreak + ControllerLine() + kLineBreak +
                  L"-------------------",
@@ -169,7 +161,7 @@ private:
         const unsigned total = static_cast<unsigned>(kControllerRestartMs / 1000);
         for (std::uint64_t passed = window_.NowMs() - since; passed < kControllerRestartMs;
              passed = window_.NowMs() - since) {
-            const std::wstring line = T(L"Waiting time") + Format(L": %u / %u sec", unsigned(passed / 1000), total);
+            const std::wstring line = T(L"Waiting time") + FormatWide(L": %u / %u sec", unsigned(passed / 1000), total);
             window_.ReplaceProtocolLine(line, false);
             window_.ReplaceProgressLine(line, false);
             window_.Wait(500);
@@ -181,7 +173,7 @@ private:
         const wchar_t* format = request_.Controller == 1   ? L"%ls: \u00B5C1 (%i)"
                                 : request_.Controller == 2 ? L"%ls: \u00B5C2 (%i)"
                                                            : L"%ls: \u00B5C3 (%i)";
-        return Format(format, T(L"Controller").c_str(), request_.Controller);
+        return FormatWide(format, T(L"Controller").c_str(), request_.Controller);
     }
 
     const ControllerUpdateRequest& request_;

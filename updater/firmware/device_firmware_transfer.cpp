@@ -1,19 +1,13 @@
 #include "firmware/device_firmware_transfer.h"
 
-#include <cstdio>
 #include <vector>
 
+#include "app/text_util.h"
 #include "channel/device_commands.h"
 #include "hmi/transfer_status.h"
 
 namespace zu {
 namespace {
-
-std::wstring Format(const wchar_t* format, auto... values) {
-    wchar_t text[256];
-    const int length = std::swprintf(text, 256, format, values...);
-    return length < 0 ? std::wstring() : std::wstring(text, static_cast<std::size_t>(length));
-}
 
 // The two pages see the same line; `kept` decides whether it stays in
 // their texts once the flow refills them.
@@ -97,7 +91,7 @@ private:
             window_.WriteProgress(failure, true, false);
             return false;
         }
-        AddBoth(window_, T(L"Upload") + L": " + file.Base + file.Extension + Format(L" - %.0f Bytes", double(size)),
+        AddBoth(window_, T(L"Upload") + L": " + file.Base + file.Extension + FormatWide(L" - %.0f Bytes", double(size)),
                 true);
         return true;
     }
@@ -121,17 +115,17 @@ private:
             sent += n;
             std::size_t taken = 0;
             if (!connection_.SendBlock(block.data(), n, taken, kBlockAcknowledgement, true)) {
-                ReplaceBoth(window_, Format(L"-> Send: %lu Bytes | ERROR - Done %u", static_cast<unsigned long>(n),
+                ReplaceBoth(window_, FormatWide(L"-> Send: %lu Bytes | ERROR - Done %u", static_cast<unsigned long>(n),
                                             static_cast<unsigned>(taken)),
                             true);
                 failed = true;
                 break;
             }
-            ReplaceBoth(window_, Format(L"-> Send: %u Bytes | %.0f | %u", static_cast<unsigned>(taken), double(size),
+            ReplaceBoth(window_, FormatWide(L"-> Send: %u Bytes | %.0f | %u", static_cast<unsigned>(taken), double(size),
                                         static_cast<unsigned>(sent)),
                         false);
             if (window_.CancelRequested()) {
-                ReplaceBoth(window_, Format(L"-> Send: %lu Bytes | CANCEL - Done %u", static_cast<unsigned long>(n),
+                ReplaceBoth(window_, FormatWide(L"-> Send: %lu Bytes | CANCEL - Done %u", static_cast<unsigned long>(n),
                                             static_cast<unsigned>(taken)),
                             true);
                 failed = true;
@@ -143,7 +137,7 @@ private:
             window_.Wait(10);
             window_.ProcessMessages();
         }
-        ReplaceBoth(window_, T(L"Done") + Format(L": %.0f | %u Bytes", double(size), static_cast<unsigned>(sent)),
+        ReplaceBoth(window_, T(L"Done") + FormatWide(L": %.0f | %u Bytes", double(size), static_cast<unsigned>(sent)),
                     true);
         return !failed && sent == size && !window_.CancelRequested();
     }
@@ -179,7 +173,7 @@ private:
             const int value = ReplyValue(replyText);
             const auto seconds = static_cast<unsigned>((window_.NowMs() - start) / 1000);
             ReplaceBoth(window_,
-                        L"Status" + Format(L"(%u s): %i  - %u - ", seconds, value, static_cast<unsigned>(code)) +
+                        L"Status" + FormatWide(L"(%u s): %i  - %u - ", seconds, value, static_cast<unsigned>(code)) +
                             devices_.Widen(replyText),
                         false);
             if (value == commands->SuccessValue) {

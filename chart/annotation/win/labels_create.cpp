@@ -74,6 +74,20 @@ int FinishLabels(GrDesc* graph, HDC dc, LabelsDesc* labels, int handle) {
     return handle;
 }
 
+// Month or weekday names from the first labelled tick on, beginning with
+// name number `firstName` (1 = the first name of the list), in full or
+// abbreviated.
+int NameLabels(GrDesc* graph, HDC dc, int axis, int position, LONG kind, int firstTick, int firstName,
+               BYTE abbreviate) {
+    int handle = 0;
+    LabelsDesc* labels = NewLabels(graph, axis, position, kind, &handle);
+    if (!labels) return 0;
+    labels->nFirstLab = firstTick;
+    labels->nLabPrec = firstName < 1 ? 0 : firstName - 1;
+    labels->bFixedPrec = abbreviate != 0;
+    return FinishLabels(graph, dc, labels, handle);
+}
+
 // Strings labels: first labelled tick and the strings, as the caller sets.
 LabelsDesc* NewStringLabels(GrDesc* graph, int axis, int position, int firstTick, int* handle) {
     LabelsDesc* labels = NewLabels(graph, axis, position, LabelKind::Strings, handle);
@@ -120,24 +134,12 @@ int WINAPI WGLabelAxisDate(GrDesc* graph, HDC dc, int axis, int position, int da
 
 int WINAPI WGLabelAxisMonth(GrDesc* graph, HDC dc, int axis, int position, int firstTick, int firstMonth,
                             BYTE abbreviate) {
-    int handle = 0;
-    LabelsDesc* labels = NewLabels(graph, axis, position, LabelKind::Months, &handle);
-    if (!labels) return 0;
-    labels->nFirstLab = firstTick;
-    labels->nLabPrec = firstMonth < 1 ? 0 : firstMonth - 1;
-    labels->bFixedPrec = abbreviate != 0;
-    return FinishLabels(graph, dc, labels, handle);
+    return NameLabels(graph, dc, axis, position, LabelKind::Months, firstTick, firstMonth, abbreviate);
 }
 
 int WINAPI WGLabelAxisDayWk(GrDesc* graph, HDC dc, int axis, int position, int firstTick, int firstDay,
                             BYTE abbreviate) {
-    int handle = 0;
-    LabelsDesc* labels = NewLabels(graph, axis, position, LabelKind::Days, &handle);
-    if (!labels) return 0;
-    labels->nFirstLab = firstTick;
-    labels->nLabPrec = firstDay < 1 ? 0 : firstDay - 1;
-    labels->bFixedPrec = abbreviate != 0;
-    return FinishLabels(graph, dc, labels, handle);
+    return NameLabels(graph, dc, axis, position, LabelKind::Days, firstTick, firstDay, abbreviate);
 }
 
 void* WINAPI StartLabs(GrDesc* graph, HDC dc, int axis, int position, int firstTick, int* handle) {
