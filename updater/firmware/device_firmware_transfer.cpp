@@ -52,17 +52,13 @@ public:
         totalBytes_ = static_cast<double>(size);
         window_.Wait(50);
 
-        bool streamed = false;
-        if (fileSize && size <= UINT32_MAX &&
-            SendHeader(sentName, devices_.Narrow(file.Extension), static_cast<std::uint32_t>(size), file)) {
-            window_.ClearCancelRequest();
-            window_.EnableCancel(true);
-            streamed = StreamContent(static_cast<std::uint32_t>(size));
-        } else {
-            window_.ClearCancelRequest();
-            window_.EnableCancel(true);
-            if (!fileSize || size > UINT32_MAX) window_.WriteProtocol(L"File OPEN -> ERROR", true, true);
-        }
+        const bool announceable = fileSize && size <= UINT32_MAX;
+        const bool headerTaken = announceable && SendHeader(sentName, devices_.Narrow(file.Extension),
+                                                             static_cast<std::uint32_t>(size), file);
+        window_.ClearCancelRequest();
+        window_.EnableCancel(true);
+        if (!announceable) window_.WriteProtocol(L"File OPEN -> ERROR", true, true);
+        const bool streamed = headerTaken && StreamContent(static_cast<std::uint32_t>(size));
         const bool updated = streamed && PassToController();
         if (window_.CancelRequested()) AddBoth(window_, L"CANCEL by User", true);
         AddBoth(window_, L"...........", true);
