@@ -1,4 +1,6 @@
 # Native build of lmc32's platform-free core and its tests.
+# Every include is written from this folder.
+include_directories(${CMAKE_CURRENT_SOURCE_DIR})
 zu_host_library(lmc32_core ${LMC32_CORE_SOURCES})
 zu_host_test(lmc32_core_test SOURCES ${LMC32_CORE_TESTS} LIBS lmc32_core_checked)
 
@@ -37,4 +39,3 @@ zu_fuzz_target(lmc32_fuzz_text_layout
 
 # Plots: paint-time benchmark of the platform-free part (chart/bench/run-plot-bench).
 zu_benchmark(lmc32_plot_bench SOURCES bench/plot_bench.cpp LIBS lmc32_core_fast)
-target_include_directories(lmc32_plot_bench PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})

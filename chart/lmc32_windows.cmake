@@ -1,5 +1,7 @@
 # The DLL, its import library and its tests under Wine.
 add_compile_definitions(UNICODE _UNICODE)
+# Every include is written from this folder.
+include_directories(${CMAKE_CURRENT_SOURCE_DIR})
 
 # Module-definition files from the one export table. On 32-bit x86 the
 # functions are stdcall: the .def names the decorated symbols and the
@@ -28,7 +30,6 @@ file(CONFIGURE OUTPUT ${LMC32_EXPORTS_DEF} CONTENT "${lmc32_plain_def}" @ONLY)
 
 # Everything but the entry point, so that tests of inner parts can link it.
 add_library(lmc32_core STATIC ${LMC32_CORE_SOURCES})
-target_include_directories(lmc32_core PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/frame)
 add_library(lmc32_impl STATIC
     frame/win/library_state.cpp
     frame/win/init.cpp
@@ -36,6 +37,7 @@ add_library(lmc32_impl STATIC
     frame/win/trace_log.cpp
     frame/win/guarded_call.cpp
     frame/win/colors.cpp
+    frame/win/live_resources.cpp
     frame/win/memory.cpp
     frame/win/gdi_helpers.cpp
     frame/win/ui_helpers.cpp
@@ -44,6 +46,7 @@ add_library(lmc32_impl STATIC
     frame/win/pages.cpp
     frame/win/graphs.cpp
     frame/win/painting.cpp
+    frame/win/object_type_table.cpp
     frame/win/objects.cpp
     frame/win/object_redraw.cpp
     frame/win/attributes.cpp
@@ -51,6 +54,8 @@ add_library(lmc32_impl STATIC
     frame/win/highlight.cpp
     output/win/metafile_export.cpp
     output/win/page_capture.cpp
+    # Every object type's row, where the layers meet.
+    dll/win/object_type_list.cpp
 )
 target_include_directories(lmc32_impl PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/include)
 # Coordinates, plot area and axes.
@@ -65,6 +70,7 @@ target_sources(lmc32_impl PRIVATE
     axes/win/axis_attributes.cpp
     axes/win/round_axis.cpp
     axes/win/auto_axes.cpp
+    axes/win/axis_type.cpp
     dsp/win/fft_exports.cpp
 )
 # Data sets and plots.
@@ -79,7 +85,8 @@ target_sources(lmc32_impl PRIVATE
     plots/win/line_plots.cpp
     plots/win/curve_attributes.cpp
     plots/win/nearest_point.cpp
-    plots/win/selected_point.cpp
+    plots/win/curve_type.cpp
+    plots/win/group_type.cpp
 )
 # Number formats.
 target_sources(lmc32_impl PRIVATE annotation/win/number_exports.cpp)
@@ -89,6 +96,7 @@ target_sources(lmc32_impl PRIVATE
     annotation/win/text_objects.cpp
     annotation/win/text_attributes.cpp
     annotation/win/text_links.cpp
+    annotation/win/text_types.cpp
     annotation/win/axis_titles.cpp
 )
 # Axis labels.
@@ -99,7 +107,7 @@ target_sources(lmc32_impl PRIVATE
 )
 target_link_libraries(lmc32_impl PUBLIC lmc32_core gdi32 user32)
 
-add_library(lmc32 SHARED frame/win/dll_main.cpp frame/win/descriptor_layout.cpp resources/lmc32.rc ${LMC32_DEF})
+add_library(lmc32 SHARED dll/win/dll_main.cpp frame/win/descriptor_layout.cpp resources/lmc32.rc ${LMC32_DEF})
 set_target_properties(lmc32 PROPERTIES PREFIX "")
 # Whole: the exports are named only by the .def file.
 target_link_libraries(lmc32 PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,lmc32_impl>")
@@ -185,14 +193,12 @@ zu_wine_test(lmc32_plots_wintest
     SOURCES tests/line_plots_test.cpp tests/line_pixels_test.cpp tests/emf_plot_records.cpp tests/message_box_answerer.cpp
         tests/host_window.cpp tests/line_growth_test.cpp
     LIBS lmc32_import gdi32 user32)
-target_include_directories(lmc32_plots_wintest PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
 
 # Texts, fonts and axis labels through the DLL, read back from metafiles.
 zu_wine_test(lmc32_text_wintest
     SOURCES tests/text_test.cpp tests/labels_test.cpp tests/emf_text_records.cpp tests/host_window.cpp
         tests/message_box_answerer.cpp
     LIBS lmc32_import gdi32 user32)
-target_include_directories(lmc32_text_wintest PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
 
 # Number formats through the DLL.
 zu_wine_test(lmc32_number_text_wintest SOURCES tests/number_text_test.cpp LIBS lmc32_import)

@@ -1,4 +1,4 @@
-#include "civil_date.h"
+#include "annotation/civil_date.h"
 
 #include <initializer_list>
 

@@ -1,4 +1,4 @@
-#include "date_format.h"
+#include "annotation/date_format.h"
 
 #include <string>
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "civil_date.h"
+#include "annotation/civil_date.h"
 
 namespace lmc32 {
 

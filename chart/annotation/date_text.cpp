@@ -1,9 +1,9 @@
-#include "date_text.h"
+#include "annotation/date_text.h"
 
 #include <cmath>
 #include <iterator>
 
-#include "date_format.h"
+#include "annotation/date_format.h"
 
 namespace lmc32 {
 namespace {

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "civil_date.h"
+#include "annotation/civil_date.h"
 
 namespace lmc32 {
 

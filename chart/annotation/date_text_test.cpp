@@ -1,4 +1,4 @@
-#include "date_text.h"
+#include "annotation/date_text.h"
 
 #include <gtest/gtest.h>
 
@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "civil_date.h"
-#include "date_format.h"
+#include "annotation/civil_date.h"
+#include "annotation/date_format.h"
 
 namespace lmc32 {
 namespace {

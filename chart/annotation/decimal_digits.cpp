@@ -1,4 +1,4 @@
-#include "decimal_digits.h"
+#include "annotation/decimal_digits.h"
 
 #include <charconv>
 

@@ -1,4 +1,4 @@
-#include "font_faces.h"
+#include "annotation/font_faces.h"
 
 #include <gtest/gtest.h>
 

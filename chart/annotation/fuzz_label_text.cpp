@@ -8,9 +8,9 @@
 #include <string>
 
 #include "fuzz_input.h"
-#include "label_text.h"
-#include "number_text.h"
-#include "time_text.h"
+#include "annotation/label_text.h"
+#include "annotation/number_text.h"
+#include "annotation/time_text.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <cstdlib>
 
 #include "fuzz_input.h"
-#include "label_ticks.h"
+#include "annotation/label_ticks.h"
 
 using zu_fuzz::Take;
 

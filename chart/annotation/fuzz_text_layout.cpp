@@ -9,7 +9,7 @@
 #include <string>
 
 #include "fuzz_input.h"
-#include "text_layout.h"
+#include "annotation/text_layout.h"
 
 using zu_fuzz::Take;
 

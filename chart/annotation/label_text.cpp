@@ -1,10 +1,10 @@
-#include "label_text.h"
+#include "annotation/label_text.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "number_text.h"
-#include "time_text.h"
+#include "annotation/number_text.h"
+#include "annotation/time_text.h"
 
 namespace lmc32 {
 namespace {

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "date_text.h"
+#include "annotation/date_text.h"
 
 namespace lmc32 {
 

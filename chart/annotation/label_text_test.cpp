@@ -1,6 +1,6 @@
-#include "label_text.h"
+#include "annotation/label_text.h"
 
-#include "number_text.h"
+#include "annotation/number_text.h"
 
 #include <gtest/gtest.h>
 

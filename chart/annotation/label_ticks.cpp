@@ -1,9 +1,9 @@
-#include "label_ticks.h"
+#include "annotation/label_ticks.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "../axes/scaling.h"
+#include "axes/scaling.h"
 
 namespace lmc32 {
 namespace {

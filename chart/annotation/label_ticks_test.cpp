@@ -1,7 +1,7 @@
-#include "label_ticks.h"
+#include "annotation/label_ticks.h"
 
-#include "../axes/scaling.h"
-#include "label_text.h"
+#include "axes/scaling.h"
+#include "annotation/label_text.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,12 @@
-#include "number_text.h"
+#include "annotation/number_text.h"
 
 #include <algorithm>
 #include <cmath>
 #include <iterator>
 
-#include "../axes/scaling.h"
-#include "../frame/bad_value.h"
-#include "decimal_digits.h"
+#include "axes/scaling.h"
+#include "frame/bad_value.h"
+#include "annotation/decimal_digits.h"
 
 namespace lmc32 {
 namespace {

@@ -1,4 +1,4 @@
-#include "text_layout.h"
+#include "annotation/text_layout.h"
 
 #include <algorithm>
 #include <cmath>

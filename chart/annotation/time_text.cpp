@@ -1,10 +1,10 @@
-#include "time_text.h"
+#include "annotation/time_text.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 
-#include "decimal_digits.h"
+#include "annotation/decimal_digits.h"
 
 namespace lmc32 {
 namespace {

@@ -1,4 +1,4 @@
-#include "data_range.h"
+#include "axes/data_range.h"
 
 #include <vector>
 

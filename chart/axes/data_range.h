@@ -7,8 +7,8 @@
 #include <optional>
 #include <span>
 
-#include "../data/data_set_queries.h"
-#include "range_rounding.h"
+#include "data/data_set_queries.h"
+#include "axes/range_rounding.h"
 
 namespace lmc32 {
 

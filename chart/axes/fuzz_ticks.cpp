@@ -6,7 +6,7 @@
 #include <cstdlib>
 
 #include "fuzz_input.h"
-#include "ticks.h"
+#include "axes/ticks.h"
 
 using zu_fuzz::Take;
 

@@ -1,4 +1,4 @@
-#include "intercepts.h"
+#include "axes/intercepts.h"
 
 namespace lmc32 {
 namespace {

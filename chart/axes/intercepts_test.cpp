@@ -1,4 +1,4 @@
-#include "intercepts.h"
+#include "axes/intercepts.h"
 
 #include <gtest/gtest.h>
 

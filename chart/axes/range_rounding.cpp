@@ -1,9 +1,9 @@
-#include "range_rounding.h"
+#include "axes/range_rounding.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "../frame/bad_value.h"
+#include "frame/bad_value.h"
 
 namespace lmc32 {
 namespace {

@@ -11,8 +11,8 @@
 #include <optional>
 #include <span>
 
-#include "intercepts.h"
-#include "scaling.h"
+#include "axes/intercepts.h"
+#include "axes/scaling.h"
 
 namespace lmc32 {
 

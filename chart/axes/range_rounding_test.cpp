@@ -1,4 +1,4 @@
-#include "range_rounding.h"
+#include "axes/range_rounding.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "scaling.h"
+#include "axes/scaling.h"
 
 #include <algorithm>
 #include <cmath>

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "scaling.h"
+#include "axes/scaling.h"
 
 namespace lmc32 {
 

@@ -1,4 +1,4 @@
-#include "ticks.h"
+#include "axes/ticks.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "data_set_compress.h"
+#include "data/data_set_compress.h"
 
 #include <algorithm>
 #include <vector>
@@ -42,7 +42,7 @@ int CompressDataSet(DataSetStore& store, int handle, int method, int32_t factor,
     if (!source) return 0;
     if (factor == 0) return handle;
     if (factor < 0 || method < 0 || method > 3) {
-        store.Host().Report(DataError::IllegalParameter, 2, kFunctionName);
+        store.Host().Report(Error::IllegalParameter, 2, kFunctionName);
         return 0;
     }
     const auto how = factor == 1 ? CompressMethod::First : static_cast<CompressMethod>(method);
@@ -53,7 +53,7 @@ int CompressDataSet(DataSetStore& store, int handle, int method, int32_t factor,
     // The end is exclusive: limiting it to the count keeps the last point.
     end = std::min(end, source->nPoints);
     if (first < 0 || first >= end) {
-        store.Host().Report(DataError::IllegalParameter, 2, kFunctionName);
+        store.Host().Report(Error::IllegalParameter, 2, kFunctionName);
         return 0;
     }
     const int32_t dim = source->nDim;

@@ -1,7 +1,7 @@
 // Compressing a range of a data set into a new one: one point per bin of
 // `factor` good source points.
 #pragma once
-#include "data_set_store.h"
+#include "data/data_set_store.h"
 
 namespace lmc32::data {
 

@@ -1,10 +1,10 @@
-#include "data_set_queries.h"
+#include "data/data_set_queries.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "../frame/bad_value.h"
-#include "data_set_store.h"
+#include "frame/bad_value.h"
+#include "data/data_set_store.h"
 
 namespace lmc32::data {
 namespace {

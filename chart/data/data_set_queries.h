@@ -2,7 +2,7 @@
 // missing values (not-a-number or beyond the bad-value limits), take part
 // in neither.
 #pragma once
-#include "data_set_record.h"
+#include "data/data_set_record.h"
 
 namespace lmc32::data {
 

@@ -1,14 +1,14 @@
-#include "data_set_queries.h"
+#include "data/data_set_queries.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
 #include <cmath>
 
-#include "data_set_compress.h"
-#include "data_set_sort.h"
-#include "data_set_store.h"
-#include "test_data_host.h"
+#include "data/data_set_compress.h"
+#include "data/data_set_sort.h"
+#include "data/data_set_store.h"
+#include "data/test_data_host.h"
 
 namespace lmc32::data {
 namespace {

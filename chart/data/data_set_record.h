@@ -6,6 +6,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "frame/error_codes.h"
+
 namespace lmc32::data {
 
 inline constexpr int kDataSetSlots = 1800;  // handles 1..1799; 0 names none
@@ -41,13 +43,7 @@ public:
     // True when the first bytes at the address can be read.
     virtual bool IsReadable(const void* address) = 0;
     // The error handler: 0 = go on, 1 = the user chose to stop.
-    virtual int Report(int code, int mode, const char16_t* text) = 0;
+    virtual int Report(Error code, int mode, const char16_t* text) = 0;
 };
-
-// Error codes the store reports.
-namespace DataError {
-inline constexpr int Dimension = 27, IllegalParameter = 30, LockFailed = 49, NoMemory = 53, BadHandle = 55,
-                     WrongSize = 58, TooMany = 59;
-}
 
 }  // namespace lmc32::data

@@ -1,4 +1,4 @@
-#include "data_set_sort.h"
+#include "data/data_set_sort.h"
 
 #include <utility>
 

@@ -1,6 +1,6 @@
 // Sorting a data set in place by x or by y.
 #pragma once
-#include "data_set_record.h"
+#include "data/data_set_record.h"
 
 namespace lmc32::data {
 

@@ -1,4 +1,4 @@
-#include "data_set_store.h"
+#include "data/data_set_store.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -51,7 +51,7 @@ DataSetDesc* DataSetStore::Find(int handle) const {
 
 DataSetDesc* DataSetStore::Checked(int handle) const {
     DataSetDesc* set = Find(handle);
-    if (!set) host_.Report(DataError::BadHandle, 0, nullptr);
+    if (!set) host_.Report(Error::BadDataSetHandle, 0, nullptr);
     return set;
 }
 
@@ -59,7 +59,7 @@ int DataSetStore::Define(const char16_t* name, void* hX, void* hY, int32_t point
                          double* pY) {
     // Values per point are held in 16 bits; a point has at least one.
     if (dim < 1 || dim > std::numeric_limits<int16_t>::max() || points < 0) {
-        host_.Report(DataError::Dimension, 2, name ? name : u"");
+        host_.Report(Error::DataSetDimension, 2, name ? name : u"");
         return 0;
     }
     for (int handle = 1; handle < kDataSetSlots; ++handle) {
@@ -75,24 +75,24 @@ int DataSetStore::Define(const char16_t* name, void* hX, void* hY, int32_t point
     if (hX) usable = std::min<int64_t>(usable, Capacity(host_, hX));
     if (hY) usable = std::min<int64_t>(usable, Capacity(host_, hY) / dim);
     if (usable < points) {
-        if (host_.Report(DataError::WrongSize, 2, name ? name : u"")) return 0;
+        if (host_.Report(Error::WrongDataSetSize, 2, name ? name : u"")) return 0;
         points = static_cast<int32_t>(usable);
     }
     int handle = 1;
     while (handle < kDataSetSlots && slots_[handle]) ++handle;
     if (handle == kDataSetSlots) {
-        host_.Report(DataError::TooMany, 0, nullptr);
+        host_.Report(Error::TooManyDataSets, 0, nullptr);
         return 0;
     }
     double* x = hX ? static_cast<double*>(host_.LockBlock(hX)) : pX;
     double* y = hY ? static_cast<double*>(host_.LockBlock(hY)) : pY;
     if (points > 0 && (!x || !y)) {
-        host_.Report(DataError::LockFailed, 0, nullptr);
+        host_.Report(Error::NoLocalMemory, 0, nullptr);
         return 0;
     }
     auto* set = static_cast<DataSetDesc*>(std::calloc(1, sizeof(DataSetDesc)));
     if (!set) {
-        host_.Report(DataError::NoMemory, 0, nullptr);
+        host_.Report(Error::NoGlobalMemory, 0, nullptr);
         return 0;
     }
     set->nDim = dim;
@@ -163,14 +163,14 @@ bool DataSetStore::AllocateBlocks(int32_t points, int32_t dim, Blocks& blocks) {
     blocks.hY = host_.AllocateBlock(count * static_cast<std::size_t>(dim) * sizeof(double));
     if (!blocks.hX || !blocks.hY) {
         ReleaseBlocks(blocks);
-        host_.Report(DataError::NoMemory, 0, nullptr);
+        host_.Report(Error::NoGlobalMemory, 0, nullptr);
         return false;
     }
     blocks.x = static_cast<double*>(host_.LockBlock(blocks.hX));
     blocks.y = static_cast<double*>(host_.LockBlock(blocks.hY));
     if (!blocks.x || !blocks.y) {
         ReleaseBlocks(blocks);
-        host_.Report(DataError::LockFailed, 0, nullptr);
+        host_.Report(Error::NoLocalMemory, 0, nullptr);
         return false;
     }
     return true;

@@ -1,6 +1,6 @@
 // The data set table: definition, lookup, freeing and the exclusion marks.
 #pragma once
-#include "data_set_record.h"
+#include "data/data_set_record.h"
 
 namespace lmc32::data {
 

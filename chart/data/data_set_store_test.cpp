@@ -1,11 +1,11 @@
-#include "data_set_store.h"
+#include "data/data_set_store.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
 #include <string>
 
-#include "test_data_host.h"
+#include "data/test_data_host.h"
 
 namespace lmc32::data {
 namespace {
@@ -74,7 +74,7 @@ TEST_F(Store, BlocksMustHoldTheCountForXAndY) {
             ASSERT_NE(h, 0);
             EXPECT_EQ(store.Find(h)->nPoints, c.stored);
         }
-        EXPECT_EQ(host.errors, c.stored == c.points ? std::vector<int>{} : std::vector<int>{DataError::WrongSize});
+        EXPECT_EQ(host.errors, c.stored == c.points ? std::vector<int>{} : std::vector<int>{58});
     }
 }
 
@@ -93,7 +93,7 @@ TEST_F(Store, TheTableHolds1799DataSetsAndReusesFreedSlots) {
         ASSERT_EQ(store.Define(name.c_str(), nullptr, nullptr, 8, 1, x, y), i);
     }
     EXPECT_EQ(store.Define(u"one more", nullptr, nullptr, 8, 1, x, y), 0);
-    EXPECT_EQ(host.errors, std::vector<int>{DataError::TooMany});
+    EXPECT_EQ(host.errors, std::vector<int>{59});
     store.Free(700, true);
     EXPECT_TRUE(host.freed.empty()) << "host pointers are never freed";
     EXPECT_EQ(store.Define(u"one more", nullptr, nullptr, 8, 1, x, y), 700);
@@ -143,7 +143,7 @@ TEST_F(Store, FreshBlocksThatCannotBeHadLeaveNothing) {
     host.allocationsLeft = 1;
     DataSetStore::Blocks blocks;
     EXPECT_FALSE(store.AllocateBlocks(10, 2, blocks));
-    EXPECT_EQ(host.errors, std::vector<int>{DataError::NoMemory});
+    EXPECT_EQ(host.errors, std::vector<int>{53});
     EXPECT_TRUE(host.sizes.empty());
 }
 

@@ -4,7 +4,7 @@
 #include <cstring>
 #include <vector>
 
-#include "pasted_table.h"
+#include "data/pasted_table.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // An exact-size copy, so that a read past the end is caught.

@@ -1,10 +1,10 @@
-#include "pasted_table.h"
+#include "data/pasted_table.h"
 
 #include <charconv>
 #include <cmath>
 #include <limits>
 
-#include "../frame/bad_value.h"
+#include "frame/bad_value.h"
 
 namespace lmc32::data {
 namespace {

@@ -1,4 +1,4 @@
-#include "pasted_table.h"
+#include "data/pasted_table.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include <map>
 #include <vector>
 
-#include "data_set_record.h"
+#include "data/data_set_record.h"
 
 namespace lmc32::data {
 
@@ -34,8 +34,8 @@ public:
         return it == sizes.end() ? 0 : it->second;
     }
     bool IsReadable(const void*) override { return true; }
-    int Report(int code, int, const char16_t*) override {
-        errors.push_back(code);
+    int Report(Error code, int, const char16_t*) override {
+        errors.push_back(static_cast<int>(code));
         return stopOnError ? 1 : 0;
     }
 

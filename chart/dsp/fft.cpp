@@ -1,4 +1,4 @@
-#include "fft.h"
+#include "dsp/fft.h"
 
 #include <cmath>
 #include <complex>

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <vector>
 
-#include "../axes/ticks.h"
-#include "fft.h"
+#include "axes/ticks.h"
+#include "dsp/fft.h"
 
 namespace {
 

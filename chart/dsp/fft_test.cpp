@@ -1,6 +1,6 @@
 // The transforms against numpy's (fft_vectors.h, made by
 // make_fft_vectors.py), and the cases worked by hand.
-#include "fft.h"
+#include "dsp/fft.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include <iterator>
 #include <vector>
 
-#include "fft_vectors.h"
+#include "dsp/fft_vectors.h"
 
 namespace lmc32 {
 namespace {

@@ -1,4 +1,4 @@
-#include "error_policy.h"
+#include "frame/error_policy.h"
 
 #include <algorithm>
 

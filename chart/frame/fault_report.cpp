@@ -1,20 +1,20 @@
-#include "fault_report.h"
+#include "frame/fault_report.h"
 
 namespace lmc32 {
 namespace {
 
 struct FaultKind {
     std::uint32_t exceptionCode;
-    int errorCode;
+    Error errorCode;
 };
 
 constexpr FaultKind kFaultKinds[] = {
-    {kExceptionAccessViolation, 71},
-    {kExceptionArrayBoundsExceeded, 72},
-    {kExceptionFloatDivideByZero, 73},
-    {kExceptionIntDivideByZero, 73},
+    {kExceptionAccessViolation, Error::BuildAccessViolation},
+    {kExceptionArrayBoundsExceeded, Error::BuildArrayBounds},
+    {kExceptionFloatDivideByZero, Error::BuildDivisionByZero},
+    {kExceptionIntDivideByZero, Error::BuildDivisionByZero},
 };
-constexpr int kOtherFault = 70;
+constexpr Error kOtherFault = Error::BuildException;
 
 std::u16string Hex(std::uint64_t value, int digits, const char* alphabet) {
     std::u16string out;

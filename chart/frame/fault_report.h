@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "frame/error_codes.h"
+
 namespace lmc32 {
 
 inline constexpr std::uint32_t kExceptionAccessViolation = 0xC0000005u;
@@ -14,7 +16,7 @@ inline constexpr std::uint32_t kExceptionStackOverflow = 0xC00000FDu;
 inline constexpr std::uint32_t kExceptionMsvcCpp = 0xE06D7363u;
 
 struct FaultReport {
-    int errorCode;
+    Error errorCode;
     std::u16string text;
 };
 

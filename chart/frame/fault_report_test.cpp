@@ -1,4 +1,4 @@
-#include "fault_report.h"
+#include "frame/fault_report.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +17,7 @@ TEST(FaultReport, KnownFaultsGiveTheirCodeAndTheAddress) {
     };
     for (const auto& c : cases) {
         const FaultReport r = DescribeFault(c.exception, 0x40102A, 4);
-        EXPECT_EQ(r.errorCode, c.code);
+        EXPECT_EQ(static_cast<int>(r.errorCode), c.code);
         EXPECT_EQ(r.text, u"0040102A");
     }
     EXPECT_EQ(DescribeFault(kExceptionAccessViolation, 0x7FF6A0B1C2D3, 8).text, u"00007FF6A0B1C2D3");
@@ -25,7 +25,7 @@ TEST(FaultReport, KnownFaultsGiveTheirCodeAndTheAddress) {
 
 TEST(FaultReport, OtherFaultsGiveCodeInLowerHexAndAddress) {
     const FaultReport r = DescribeFault(0xC000001D, 0xABC, 4);  // illegal instruction
-    EXPECT_EQ(r.errorCode, 70);
+    EXPECT_EQ(static_cast<int>(r.errorCode), 70);
     EXPECT_EQ(r.text, u"c000001d, Address = 00000ABC");
 }
 

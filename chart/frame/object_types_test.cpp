@@ -1,4 +1,4 @@
-#include "object_types.h"
+#include "frame/object_types.h"
 
 #include <gtest/gtest.h>
 

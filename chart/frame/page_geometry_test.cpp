@@ -1,4 +1,4 @@
-#include "page_geometry.h"
+#include "frame/page_geometry.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "palette.h"
+#include "frame/palette.h"
 
 #include <cstdlib>
 

@@ -1,4 +1,4 @@
-#include "trace_text.h"
+#include "frame/trace_text.h"
 
 #include <gtest/gtest.h>
 

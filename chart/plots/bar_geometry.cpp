@@ -1,9 +1,9 @@
-#include "bar_geometry.h"
+#include "plots/bar_geometry.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "../axes/scaling.h"
+#include "axes/scaling.h"
 
 namespace lmc32::plots {
 

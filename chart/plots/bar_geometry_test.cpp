@@ -1,4 +1,4 @@
-#include "bar_geometry.h"
+#include "plots/bar_geometry.h"
 
 #include <gtest/gtest.h>
 

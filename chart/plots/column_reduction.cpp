@@ -1,4 +1,4 @@
-#include "column_reduction.h"
+#include "plots/column_reduction.h"
 
 namespace lmc32::plots {
 namespace {

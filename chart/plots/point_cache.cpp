@@ -1,8 +1,8 @@
-#include "point_cache.h"
+#include "plots/point_cache.h"
 
 #include <algorithm>
 
-#include "../frame/bad_value.h"
+#include "frame/bad_value.h"
 
 namespace lmc32::plots {
 

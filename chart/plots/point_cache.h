@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "../axes/scaling.h"
+#include "axes/scaling.h"
 
 namespace lmc32::plots {
 

@@ -1,11 +1,11 @@
-#include "point_cache.h"
+#include "plots/point_cache.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <vector>
 
-#include "column_reduction.h"
+#include "plots/column_reduction.h"
 
 namespace lmc32::plots {
 namespace {

@@ -1,4 +1,4 @@
-#include "spline.h"
+#include "plots/spline.h"
 
 #include <algorithm>
 #include <cmath>

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "point_cache.h"
+#include "plots/point_cache.h"
 
 namespace lmc32::plots {
 

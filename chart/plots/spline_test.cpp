@@ -1,4 +1,4 @@
-#include "spline.h"
+#include "plots/spline.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +14,7 @@ struct SplineCase {
     std::vector<int32_t> at;
     std::vector<double> value;
 };
-#include "spline_reference.inc"
+#include "plots/spline_reference.inc"
 
 std::vector<CachedPoint> Knots(const SplineCase& c) {
     std::vector<CachedPoint> points;

@@ -11,11 +11,11 @@
 #include <limits>
 #include <vector>
 
-#include "emf_shapes.h"
-#include "host_window.h"
+#include "tests/emf_shapes.h"
+#include "tests/host_window.h"
 #include "lmc32.h"
-#include "message_box_answerer.h"
-#include "page_metafile.h"
+#include "tests/message_box_answerer.h"
+#include "tests/page_metafile.h"
 
 namespace {
 
@@ -32,7 +32,7 @@ struct RoundVector {
 };
 
 const RoundVector kRoundVectors[] = {
-#include "round_axis_vectors.inc"
+#include "tests/round_axis_vectors.inc"
 };
 
 TEST(RoundAxisExport, MatchesTheReferenceVectorsInEveryModeAndAxisLength) {

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "child_host.h"
+#include "tests/child_host.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The axis pieces plots build on, without the DLL around them: attaching
 // plots to the axes they were made against, and axes drawn again over a
 // filled plot.
-#include "../axes/win/axes.h"
+#include "axes/win/axes.h"
 
 #include <windows.h>
 
@@ -9,9 +9,9 @@
 
 #include <vector>
 
-#include "../frame/object_types.h"
-#include "../frame/win/objects.h"
-#include "emf_shapes.h"
+#include "frame/object_types.h"
+#include "frame/win/objects.h"
+#include "tests/emf_shapes.h"
 #include "lmc32.h"
 
 namespace lmc32 {

@@ -9,10 +9,10 @@
 #include <cmath>
 #include <vector>
 
-#include "emf_shapes.h"
-#include "host_window.h"
+#include "tests/emf_shapes.h"
+#include "tests/host_window.h"
 #include "lmc32.h"
-#include "message_box_answerer.h"
+#include "tests/message_box_answerer.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "child_host.h"
+#include "tests/child_host.h"
 
 #include <gtest/gtest.h>
 

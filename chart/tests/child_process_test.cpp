@@ -9,7 +9,7 @@
 #include <sstream>
 #include <string>
 
-#include "child_host.h"
+#include "tests/child_host.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "emf_plot_records.h"
+#include "tests/emf_plot_records.h"
 
 #include <map>
 

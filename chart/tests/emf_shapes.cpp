@@ -1,4 +1,4 @@
-#include "emf_shapes.h"
+#include "tests/emf_shapes.h"
 
 #include <map>
 

@@ -1,4 +1,4 @@
-#include "emf_text_records.h"
+#include "tests/emf_text_records.h"
 
 #include <map>
 

@@ -7,9 +7,9 @@
 #include <iterator>
 #include <vector>
 
-#include "../dsp/fft_vectors.h"
+#include "dsp/fft_vectors.h"
 #include "lmc32.h"
-#include "message_box_answerer.h"
+#include "tests/message_box_answerer.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
-#include "win/guarded_call.h"
+#include "frame/win/guarded_call.h"
 
 #include <windows.h>
 
 #include <gtest/gtest.h>
 
-#include "fault_report.h"
+#include "frame/fault_report.h"
 
 namespace lmc32 {
 namespace {
@@ -77,7 +77,7 @@ TEST(GuardedCall, EachFaultEndsTheBodyAndIsReportedWithItsErrorCode) {
         EXPECT_FALSE(CallGuarded(c.body, &progress, &fault));
         EXPECT_EQ(fault.exceptionCode, c.exception);
         EXPECT_NE(fault.address, 0u);
-        EXPECT_EQ(DescribeFault(fault.exceptionCode, fault.address).errorCode, c.errorCode);
+        EXPECT_EQ(static_cast<int>(DescribeFault(fault.exceptionCode, fault.address).errorCode), c.errorCode);
     }
 }
 

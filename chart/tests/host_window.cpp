@@ -1,4 +1,4 @@
-#include "host_window.h"
+#include "tests/host_window.h"
 
 namespace lmc32_test {
 

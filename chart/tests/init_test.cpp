@@ -8,7 +8,7 @@
 #include <string>
 
 #include "lmc32.h"
-#include "message_box_answerer.h"
+#include "tests/message_box_answerer.h"
 
 namespace {
 

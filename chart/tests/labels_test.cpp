@@ -14,11 +14,11 @@
 
 #include "annotation/win/labels_record.h"
 #include "annotation/win/text_record.h"
-#include "emf_text_records.h"
-#include "host_window.h"
+#include "tests/emf_text_records.h"
+#include "tests/host_window.h"
 #include "lmc32.h"
-#include "message_box_answerer.h"
-#include "page_metafile.h"
+#include "tests/message_box_answerer.h"
+#include "tests/page_metafile.h"
 
 namespace {
 

@@ -11,9 +11,9 @@
 #include <random>
 #include <vector>
 
-#include "host_window.h"
+#include "tests/host_window.h"
 #include "lmc32.h"
-#include "message_box_answerer.h"
+#include "tests/message_box_answerer.h"
 #include "plots/win/curve_cache.h"
 
 namespace {

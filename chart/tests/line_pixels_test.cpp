@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "lmc32.h"
-#include "message_box_answerer.h"
+#include "tests/message_box_answerer.h"
 #include "plots/win/curve_cache.h"
 
 namespace {

@@ -8,11 +8,11 @@
 #include <cmath>
 #include <vector>
 
-#include "emf_plot_records.h"
-#include "host_window.h"
+#include "tests/emf_plot_records.h"
+#include "tests/host_window.h"
 #include "lmc32.h"
-#include "page_metafile.h"
-#include "message_box_answerer.h"
+#include "tests/page_metafile.h"
+#include "tests/message_box_answerer.h"
 #include "plots/win/curve_record.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "message_box_answerer.h"
+#include "tests/message_box_answerer.h"
 
 namespace {
 

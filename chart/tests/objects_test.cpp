@@ -1,6 +1,6 @@
-#include "win/objects.h"
+#include "frame/win/objects.h"
 
-#include "object_types.h"
+#include "frame/object_types.h"
 
 #include <windows.h>
 
@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "lmc32.h"
-#include "message_box_answerer.h"
+#include "tests/message_box_answerer.h"
 
 namespace lmc32 {
 namespace {

@@ -7,8 +7,8 @@
 #include <utility>
 #include <vector>
 
-#include "emf_shapes.h"
-#include "host_window.h"
+#include "tests/emf_shapes.h"
+#include "tests/host_window.h"
 #include "lmc32.h"
 
 namespace {

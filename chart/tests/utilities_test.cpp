@@ -7,7 +7,7 @@
 #include <limits>
 
 #include "lmc32.h"
-#include "message_box_answerer.h"
+#include "tests/message_box_answerer.h"
 
 namespace {
 

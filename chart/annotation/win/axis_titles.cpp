@@ -2,9 +2,9 @@
 // centred on the axis; vertical axes get their titles turned upwards.
 #include <algorithm>
 
-#include "../../axes/win/scales.h"
-#include "labels_record.h"
-#include "text_record.h"
+#include "axes/win/scales.h"
+#include "annotation/win/labels_record.h"
+#include "annotation/win/text_record.h"
 
 namespace lmc32 {
 

@@ -1,20 +1,20 @@
 // The face table, lookups by name and the fallback face, the default text
-// style (WGSetTextParams, WGSetTextByName) and ConfigureText.
+// style (WGSetTextParams, WGSetTextByName).
 //
 // Hosts hold the name block WGGetFontList hands out for as long as the
 // library is loaded, so a table, once built, is never freed or rebuilt
 // while the library lives; the table is collected in one pass into memory
 // of its own and only then copied into blocks of exactly its size, so a
 // font installed or removed during the enumeration cannot overrun them.
-#include "fonts.h"
+#include "annotation/win/fonts.h"
 
-#include "../../frame/win/library_state.h"
+#include "frame/win/library_state.h"
 
 #include <cwchar>
 #include <string_view>
 
-#include "../font_faces.h"
-#include "wide_text.h"
+#include "annotation/font_faces.h"
+#include "annotation/win/wide_text.h"
 
 namespace lmc32 {
 namespace {
@@ -29,9 +29,6 @@ struct FontTableBlocks {
     BYTE* pitchAndFamilies = nullptr;
 };
 FontTableBlocks g_table;
-
-// The font ConfigureText made last; only it is ever deleted by the library.
-HFONT g_configuredFont = nullptr;
 
 FontFaces TableAsFaces() {
     FontFaces faces;
@@ -127,10 +124,6 @@ void ApplyFallbackFace(TextDesc& text) {
     if (chosen) ApplyEntry(text, static_cast<LONG>(*chosen));
 }
 
-void ForgetConfiguredFont(HFONT font) {
-    if (font == g_configuredFont) g_configuredFont = nullptr;
-}
-
 void FreeFontTable() {
     FreeBlock(g_table.names), FreeBlock(g_table.charSets), FreeBlock(g_table.pitchAndFamilies);
     g_table = {};
@@ -171,30 +164,6 @@ BOOL WINAPI WGSetTextByName(int color, LPCWSTR face, int points, int style) {
     text.lf.lfPitchAndFamily = kModernFamily;
     ApplyFallbackFace(text);
     return FALSE;
-}
-
-HFONT WINAPI ConfigureText(GrDesc* graph, HDC dc, const LOGFONTW* font, COLORREF color) {
-    const bool recording = graph && graph->hMetaDC;
-    if (!font) {
-        if (g_configuredFont && !recording) {
-            // Never delete a font a context still holds.
-            if (dc && GetCurrentObject(dc, OBJ_FONT) == g_configuredFont) SelectObject(dc, GetStockObject(SYSTEM_FONT));
-            DeleteObject(g_configuredFont);
-        }
-        g_configuredFont = nullptr;
-        return nullptr;
-    }
-    HFONT made = CreateFontIndirectW(font);
-    if (!made) return nullptr;
-    HGDIOBJ replaced = SelectObject(dc, made);
-    // Only the font this function made last is ours to delete; a font the
-    // host selected into its context stays the host's. In a metafile the
-    // drawing code deletes fonts once the recording has them.
-    if (replaced && replaced == g_configuredFont && !recording) DeleteObject(replaced);
-    g_configuredFont = made;
-    SetBkMode(dc, TRANSPARENT);
-    SetTextColor(dc, color);
-    return made;
 }
 
 }  // extern "C"

@@ -1,9 +1,9 @@
-// The process-wide table of installed font faces, the default text style
-// and the font a graph's text is drawn with.
+// The process-wide table of installed font faces and the default text
+// style.
 #pragma once
 #include <windows.h>
 
-#include "../../include/lmc32.h"
+#include "include/lmc32.h"
 
 namespace lmc32 {
 
@@ -18,10 +18,6 @@ bool ApplyFaceByName(TextDesc& text, const WCHAR* face);
 // Gives the style the fallback face: the system's message font when it is
 // installed, else the first face of the style's family, else the first.
 void ApplyFallbackFace(TextDesc& text);
-
-// Copies of the last font ConfigureText made, so that it is deleted once
-// it is no longer selected, and never a font the library did not make.
-void ForgetConfiguredFont(HFONT font);
 
 // Frees the table's blocks when the library is unloaded.
 void FreeFontTable();

@@ -6,10 +6,10 @@
 #include <algorithm>
 #include <cwchar>
 
-#include "../../frame/object_types.h"
-#include "../../frame/win/attributes.h"
-#include "labels_record.h"
-#include "wide_text.h"
+#include "frame/object_types.h"
+#include "frame/win/attributes.h"
+#include "annotation/win/labels_record.h"
+#include "annotation/win/wide_text.h"
 
 namespace lmc32 {
 namespace {
@@ -38,10 +38,12 @@ BOOL WINAPI WGChangeLabelsFormat(GrDesc* graph, int handle, int format) {
     // Negative formats are refused with the ones beyond the table.
     if (format < 0 || format >= kFormats) {
         if (ObjectOf(graph, handle)) {
-            ErrHdlr(30, 2, L"LMChangeLabelsFormat");
+            // The message names the labels function of the companion module,
+            // as it always has; hosts match on the text.
+            ErrHdlr(Error::IllegalParameter, 2, L"LMChangeLabelsFormat");
             ReportIllFunc(ObjectOf(graph, handle));
         } else {
-            ErrHdlr(56, 0, nullptr);
+            ErrHdlr(Error::BadObjectHandle, 0, nullptr);
         }
         return FALSE;
     }

@@ -6,17 +6,15 @@
 #include <span>
 #include <vector>
 
-#include "../../axes/win/scales.h"
-#include "../../frame/object_types.h"
-#include "../../frame/win/objects.h"
-#include "../label_text.h"
-#include "fonts.h"
-#include "labels_record.h"
-#include "wide_text.h"
+#include "axes/win/scales.h"
+#include "frame/object_types.h"
+#include "frame/win/objects.h"
+#include "annotation/label_text.h"
+#include "annotation/win/fonts.h"
+#include "annotation/win/labels_record.h"
+#include "annotation/win/wide_text.h"
 
 namespace lmc32 {
-
-static_assert(sizeof(LabelsDesc) <= 568 + RecordSlack(ObjectType::Labels), "the labels record fits its block");
 
 namespace {
 
@@ -46,12 +44,11 @@ LabelsDesc* NewLabels(GrDesc* graph, int axisHandle, int position, LONG kind, in
     if (!graph) return nullptr;
     AxisDesc* axis = axisHandle >= 1 && axisHandle <= graph->nObjSlots ? AxisOf(graph, axisHandle) : nullptr;
     if (!axis) {
-        ErrHdlr(54, 0, nullptr);
+        ErrHdlr(Error::AxesNotDefined, 0, nullptr);
         return nullptr;
     }
     auto* labels = reinterpret_cast<LabelsDesc*>(AllocObjDesc(graph, ObjectType::Labels, 0));
     if (!labels) return nullptr;
-    labels->Obj.pfnDraw = &DrawLabels;
     labels->Obj.hXAxisObj = axisHandle;
     labels->Text = _TopDesc->DefText;
     labels->bHorizAxis = axis->bHoriz;
@@ -180,7 +177,7 @@ int WINAPI WGLabelAxisStringsNew(GrDesc* graph, HDC dc, int axis, int position, 
     auto* copy = block ? static_cast<WCHAR*>(GlobalLock(block)) : nullptr;
     if (!copy) {
         if (block) GlobalFree(block);
-        ErrHdlr(53, 0, nullptr);
+        ErrHdlr(Error::NoGlobalMemory, 0, nullptr);
         return 0;
     }
     std::copy(own.begin(), own.end(), reinterpret_cast<char16_t*>(copy));

@@ -6,14 +6,15 @@
 #include <span>
 #include <string>
 
-#include "../../axes/win/scales.h"
-#include "../label_text.h"
-#include "../label_ticks.h"
-#include "../../frame/win/library_state.h"
-#include "fonts.h"
-#include "labels_record.h"
-#include "text_record.h"
-#include "wide_text.h"
+#include "axes/win/scales.h"
+#include "annotation/label_text.h"
+#include "annotation/label_ticks.h"
+#include "frame/win/gdi_helpers.h"
+#include "frame/win/library_state.h"
+#include "annotation/win/fonts.h"
+#include "annotation/win/labels_record.h"
+#include "annotation/win/text_record.h"
+#include "annotation/win/wide_text.h"
 
 namespace lmc32 {
 namespace {
@@ -72,9 +73,7 @@ public:
         }
         if (metafile_ && font_) {
             // The recording keeps the font by handle until it is played.
-            SelectObject(dc_, GetStockObject(SYSTEM_FONT));
-            ForgetConfiguredFont(font_);
-            DeleteObject(font_);
+            DeleteConfiguredFont(dc_, font_);
         }
     }
 

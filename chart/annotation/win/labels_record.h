@@ -4,7 +4,7 @@
 
 #include <ctime>
 
-#include "../../include/lmc32.h"
+#include "include/lmc32.h"
 
 namespace lmc32 {
 
@@ -53,8 +53,8 @@ void WINAPI DrawLabels(GrDesc* graph, HDC dc);
 // Frees the strings block the labels own.
 void ReleaseLabels(ObjDesc& labels);
 
-// When an object is deleted: the links other objects keep to it go (an
-// axis's labels, a title's axis, labels' axis).
-void ForgetTextLinks(GrDesc* graph, const ObjDesc& deleted, int handle);
+// A title drops its axis when that is deleted.
+struct TextObjDesc;
+void ForgetTitleAxis(TextObjDesc& title, const ObjDesc& deleted, int deletedHandle);
 
 }  // namespace lmc32

@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <string>
 
-#include "../../include/lmc32.h"
-#include "../number_text.h"
+#include "include/lmc32.h"
+#include "annotation/number_text.h"
 
 namespace {
 

@@ -6,15 +6,15 @@
 #include <cwchar>
 #include <string>
 
-#include "../../axes/win/scales.h"
-#include "../../frame/object_types.h"
-#include "../../frame/win/attributes.h"
-#include "../../frame/win/objects.h"
-#include "../label_text.h"
-#include "fonts.h"
-#include "labels_record.h"
-#include "text_record.h"
-#include "wide_text.h"
+#include "axes/win/scales.h"
+#include "frame/object_types.h"
+#include "frame/win/attributes.h"
+#include "frame/win/objects.h"
+#include "annotation/label_text.h"
+#include "annotation/win/fonts.h"
+#include "annotation/win/labels_record.h"
+#include "annotation/win/text_record.h"
+#include "annotation/win/wide_text.h"
 
 namespace lmc32 {
 namespace {
@@ -49,7 +49,7 @@ bool ChangeLabelString(LabelsDesc& labels, const WCHAR* text, int index) {
     }
     const int64_t start = int64_t{index} * static_cast<int64_t>(kLabelSlot);
     if (index < 0 || start + static_cast<int64_t>(kLabelSlot) > labels.nStringUnits) {
-        ErrHdlr(30, 2, L"WGChangeString");
+        ErrHdlr(Error::IllegalParameter, 2, L"WGChangeString");
         return false;
     }
     CopyCut(labels.pStrings + start, text, kLabelSlot - 1);
@@ -80,7 +80,7 @@ BOOL WINAPI WGChangeFont(GrDesc* graph, int handle, LPCWSTR face, int points, in
         text->lf.lfUnderline = underline;
         text->lf.lfEscapement = text->lf.lfOrientation = escapement;
         if (face && !ApplyFaceByName(*text, face)) {
-            ErrHdlr(4, 2, face);
+            ErrHdlr(Error::FontNotPresent, 2, face);
             text->lf.lfPitchAndFamily = kModernFamily;
             ApplyFallbackFace(*text);
             return FALSE;

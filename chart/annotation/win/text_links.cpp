@@ -2,11 +2,11 @@
 // pointer to its labels and a title the handle of its axis: both are looked
 // up afresh and dropped when what they name is deleted, so no deleted
 // record is ever read through them.
-#include "../../axes/win/scales.h"
-#include "../../frame/object_types.h"
-#include "../../frame/win/objects.h"
-#include "labels_record.h"
-#include "text_record.h"
+#include "axes/win/scales.h"
+#include "frame/object_types.h"
+#include "frame/win/objects.h"
+#include "annotation/win/labels_record.h"
+#include "annotation/win/text_record.h"
 
 namespace lmc32 {
 
@@ -19,23 +19,13 @@ LabelsDesc* LabelsOfAxis(GrDesc* graph, const AxisDesc& axis) {
     return nullptr;
 }
 
-void ForgetTextLinks(GrDesc* graph, const ObjDesc& deleted, int handle) {
-    for (int other = 1; other <= graph->nObjSlots; ++other) {
-        ObjDesc* object = ObjectOf(graph, other);
-        if (!object || object == &deleted) continue;
-        if (object->nType == ObjectType::Axis) {
-            auto& axis = *reinterpret_cast<AxisDesc*>(object);
-            if (axis.pLabels == &deleted) axis.pLabels = nullptr;
-        } else if (object->nType == ObjectType::Text && deleted.nType == ObjectType::Axis) {
-            auto& text = *reinterpret_cast<TextObjDesc*>(object);
-            if (text.hAxis == handle) text.hAxis = 0;
-        }
-    }
-}
-
 }  // namespace lmc32
 
 namespace lmc32 {
+
+void ForgetTitleAxis(TextObjDesc& title, const ObjDesc& deleted, int deletedHandle) {
+    if (deleted.nType == ObjectType::Axis && title.hAxis == deletedHandle) title.hAxis = 0;
+}
 
 void ReleaseLabels(ObjDesc& object) {
     auto& labels = reinterpret_cast<LabelsDesc&>(object);

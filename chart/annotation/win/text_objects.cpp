@@ -7,16 +7,15 @@
 #include <string>
 #include <vector>
 
-#include "../../axes/win/scales.h"
-#include "../../frame/object_types.h"
-#include "../../frame/win/objects.h"
-#include "fonts.h"
-#include "text_record.h"
-#include "wide_text.h"
+#include "axes/win/scales.h"
+#include "frame/object_types.h"
+#include "frame/win/gdi_helpers.h"
+#include "frame/win/objects.h"
+#include "annotation/win/fonts.h"
+#include "annotation/win/text_record.h"
+#include "annotation/win/wide_text.h"
 
 namespace lmc32 {
-
-static_assert(sizeof(TextObjDesc) <= 2384 + RecordSlack(ObjectType::Text), "the text record fits its block");
 
 namespace {
 
@@ -104,7 +103,6 @@ TextObjDesc* NewText(GrDesc* graph, int subType) {
 int FinishText(GrDesc* graph, HDC hostDC, TextObjDesc& t, const WCHAR* text, bool multiLine) {
     t.Text = _TopDesc->DefText;
     t.Text.lf.lfEscapement = t.Text.lf.lfOrientation = t.nAngle;
-    t.Obj.pfnDraw = &DrawTextObject;
     // The host's text is copied, cut to what the record holds; it is never
     // written to.
     CopyCut(t.szText, text, kTextUnits - 1);
@@ -277,9 +275,7 @@ void WINAPI DrawTextObject(GrDesc* graph, HDC dc) {
     SetTextAlign(dc, TA_LEFT | TA_BASELINE);
     DrawLines(graph, dc, *text);
     if (offscreen && font) {
-        SelectObject(dc, GetStockObject(SYSTEM_FONT));
-        ForgetConfiguredFont(font);
-        DeleteObject(font);
+        DeleteConfiguredFont(dc, font);
     }
 }
 
@@ -333,7 +329,7 @@ int WINAPI WGTitleAxis(GrDesc* graph, HDC dc, int axis, int position, LPCWSTR te
     // leaves no block behind in the next free slot.
     const AxisDesc* target = axis >= 1 && axis <= graph->nObjSlots ? AxisOf(graph, axis) : nullptr;
     if (!target) {
-        ErrHdlr(54, 0, nullptr);
+        ErrHdlr(Error::AxesNotDefined, 0, nullptr);
         return 0;
     }
     TextObjDesc* t = NewText(graph, TextSubType::AxisTitle);

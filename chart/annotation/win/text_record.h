@@ -3,8 +3,8 @@
 #pragma once
 #include <windows.h>
 
-#include "../../include/lmc32.h"
-#include "../text_layout.h"
+#include "include/lmc32.h"
+#include "annotation/text_layout.h"
 
 namespace lmc32 {
 

@@ -6,13 +6,13 @@
 #include <optional>
 #include <vector>
 
-#include "../../data/win/data_set_access.h"
-#include "../../frame/object_types.h"
-#include "../../frame/win/library_state.h"
-#include "../../plots/win/curve_record.h"
-#include "../data_range.h"
-#include "../range_rounding.h"
-#include "axes.h"
+#include "data/win/data_set_access.h"
+#include "frame/win/library_state.h"
+#include "frame/win/object_type_table.h"
+#include "frame/win/objects.h"
+#include "axes/data_range.h"
+#include "axes/range_rounding.h"
+#include "axes/win/axes.h"
 
 namespace lmc32 {
 namespace {
@@ -38,7 +38,7 @@ std::optional<PlotRange> RangeOfSet(int handle) { return RangeOfSets(&handle, 1)
 // of the function it was given to.
 std::optional<PlotRange> RangeOfGroup(int handle, int yMode, const wchar_t* function) {
     if (yMode < 0 || yMode > 2) {
-        ErrHdlr(30, 2, function);
+        ErrHdlr(Error::IllegalParameter, 2, function);
         return std::nullopt;
     }
     const data::DataSetDesc* set = CheckedSet(handle);
@@ -100,8 +100,8 @@ BOOL WINAPI WGGetGraphPlotObjRange(GrDesc* graph, double* xmin, double* ymin, do
     std::vector<int> sets;
     for (int handle = 1; handle <= graph->nObjSlots; ++handle) {
         const ObjDesc* object = ObjectOf(graph, handle);
-        if (object && object->nType == ObjectType::Curve && object->bVisible)
-            sets.push_back(reinterpret_cast<const CurveDesc*>(object)->hDataSet);
+        const ObjectTypeRow* row = object && object->bVisible ? RowOf(*object) : nullptr;
+        if (row && row->plottedDataSet) sets.push_back(row->plottedDataSet(*object));
     }
     return StoreRange(RangeOfSets(sets.data(), static_cast<int>(sets.size())), xmin, ymin, xmax, ymax);
 }

@@ -1,7 +1,7 @@
 // Axis objects inside the library: creation, drawing, the links between
 // axes and the objects attached to them.
 #pragma once
-#include "scales.h"
+#include "axes/win/scales.h"
 
 namespace lmc32 {
 
@@ -27,10 +27,9 @@ void ForceLinesUpdate(GrDesc* graph, int handle);
 void PropagateAxisChange(GrDesc* graph, int handle);
 
 // Attaches a plot to the first horizontal and vertical axes whose scales
-// equal the one the plot was made with (0 when both were found, else -1);
-// ConnectAxes does so for every plot of the graph when building ends.
+// equal the one the plot was made with (0 when both were found, else -1).
+// Plots do so again when their graph's building ends.
 int ConnectAxLine(GrDesc* graph, ObjDesc* object);
-void ConnectAxes(GrDesc* graph);
 
 // Filled plots (bars, filled lines) cover what is drawn before them. Unless
 // the host chose to keep the slot order (WGToggleGridsOrder(1)), creating

@@ -3,11 +3,11 @@
 // Every function reaches its axis through the one attribute lookup.
 #include <cmath>
 
-#include "../../frame/object_types.h"
-#include "../../frame/win/attributes.h"
-#include "../../frame/win/page_store.h"
-#include "../ticks.h"
-#include "axes.h"
+#include "frame/object_types.h"
+#include "frame/win/attributes.h"
+#include "frame/win/page_store.h"
+#include "axes/ticks.h"
+#include "axes/win/axes.h"
 
 namespace lmc32 {
 namespace {
@@ -39,7 +39,7 @@ BOOL WINAPI WGChangeAxisRange(GrDesc* graph, int handle, double a, double b, BOO
         AxisDesc& axis = AsAxis(object);
         // Ends that are not numbers are no range either.
         if ((a == b && handle != kTempObjectHandle) || std::isnan(a) || std::isnan(b)) {
-            ErrHdlr(30, 2, L"WGChangeAxisRange");
+            ErrHdlr(Error::IllegalParameter, 2, L"WGChangeAxisRange");
             return FALSE;
         }
         double* own = OwnRange(axis);
@@ -84,7 +84,7 @@ BOOL WINAPI WGChangeAxisTicks(GrDesc* graph, int handle, double step, int minorT
         // A step that is no positive number, or a negative minor count,
         // would leave the axis without ticks it can count.
         if (!IsUsableTickStep(step) || minorTicks < 0) {
-            ErrHdlr(30, 2, L"WGChangeAxisTicks");
+            ErrHdlr(Error::IllegalParameter, 2, L"WGChangeAxisTicks");
             return FALSE;
         }
         const double* own = OwnRange(axis);

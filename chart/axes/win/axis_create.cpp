@@ -4,11 +4,11 @@
 #include <cmath>
 #include <cstddef>
 
-#include "../../frame/object_types.h"
-#include "../../frame/win/objects.h"
-#include "../intercepts.h"
-#include "../range_rounding.h"
-#include "axes.h"
+#include "frame/object_types.h"
+#include "frame/win/objects.h"
+#include "axes/intercepts.h"
+#include "axes/range_rounding.h"
+#include "axes/win/axes.h"
 
 // Page files store the 32-bit record; its fields must not move.
 static_assert(sizeof(AxisDesc) <= 304, "an axis record is 304 bytes");
@@ -77,7 +77,7 @@ int32_t PlotPixels(const GrDesc& graph, bool horizontal) {
 
 int CreateAxis(GrDesc* graph, HDC dc, bool horizontal, double tickStep, int minorTicks, int placement) {
     if (graph->rcPlot.left == graph->rcPlot.right) {
-        ErrHdlr(67, 0, nullptr);
+        ErrHdlr(Error::PlotAreaUndefined, 0, nullptr);
         return 0;
     }
     ObjDesc* object = AllocObjDesc(graph, ObjectType::Axis, 0);
@@ -99,7 +99,6 @@ int CreateAxis(GrDesc* graph, HDC dc, bool horizontal, double tickStep, int mino
     axis.dTickStep = std::min(tickStep, width);
     axis.MajorGridLine.hWnd = graph->hWnd;
     axis.MinorGridLine.hWnd = graph->hWnd;
-    axis.Obj.pfnDraw = &DrawAxis;
     const int handle = ++graph->nCurObj;
     LinkAcross(graph, handle, horizontal);
     (horizontal ? graph->hXAxis : graph->hYAxis) = handle;
@@ -184,7 +183,7 @@ void WINAPI WGDrawGrid(GrDesc* graph, int handle, int which) {
     if (!graph) return;
     AxisDesc* axis = handle >= 1 && handle <= graph->nObjSlots ? AxisOf(graph, handle) : nullptr;
     if (!axis) {
-        ErrHdlr(54, 0, nullptr);
+        ErrHdlr(Error::AxesNotDefined, 0, nullptr);
         return;
     }
     if (!graph->bBuilding || which < 0 || which > 2) return;

@@ -6,8 +6,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "../ticks.h"
-#include "axes.h"
+#include "axes/ticks.h"
+#include "frame/win/library_state.h"
+#include "axes/win/axes.h"
 
 namespace lmc32 {
 namespace {
@@ -133,7 +134,7 @@ private:
     HPEN MakePen(const LineDesc& line) {
         const LOGPEN pen{static_cast<UINT>(line.nStyle), {line.nWidthX, line.nWidthY}, line.cr};
         HPEN made = CreatePenIndirect(&pen);
-        if (!made) ErrHdlr(18, 0, nullptr);
+        if (!made) ErrHdlr(Error::CannotCreatePen, 0, nullptr);
         return made;
     }
 

@@ -1,26 +1,20 @@
 // What ties axes to each other and to the objects drawn against them:
-// propagation of a changed axis, attachment of plots at the end of
-// building, axes drawn over filled plots, and kept axis states.
+// propagation of a changed axis, attachment of plots to axes, axes drawn
+// over filled plots, and kept axis states.
 #include <cstring>
 
-#include "../../frame/object_types.h"
-#include "../../frame/win/objects.h"
-#include "axes.h"
+#include "frame/win/object_type_table.h"
+#include "frame/win/objects.h"
+#include "axes/win/axes.h"
 
 namespace lmc32 {
 namespace {
 
 // Objects whose rectangles come from physical coordinates through their
 // axes.
-bool FollowsAxes(int type) {
-    switch (type) {
-        case ObjectType::Line: case ObjectType::Arrow: case ObjectType::Metafile: case ObjectType::Ellipse:
-        case ObjectType::Bitmap: case ObjectType::Polygon: case ObjectType::Rect: case ObjectType::DataCursor:
-        case ObjectType::ContourData:
-            return true;
-        default:
-            return false;
-    }
+bool FollowsAxes(const ObjDesc& object) {
+    const ObjectTypeRow* row = RowOf(object);
+    return row && row->placedThroughAxes;
 }
 
 // The scale an axis stands for along its own direction: its decade range
@@ -53,7 +47,7 @@ void UpdateAxisStyle(GrDesc* graph, const AxisDesc& changed, int handle) {
 void ForceLinesUpdate(GrDesc* graph, int handle) {
     for (int other = 1; other <= graph->nObjSlots; ++other) {
         ObjDesc* object = ObjectOf(graph, other);
-        if (object && FollowsAxes(object->nType) && (object->hXAxisObj == handle || object->hYAxisObj == handle))
+        if (object && FollowsAxes(*object) && (object->hXAxisObj == handle || object->hYAxisObj == handle))
             object->bUpdate = TRUE;
     }
 }
@@ -77,14 +71,6 @@ int ConnectAxLine(GrDesc* graph, ObjDesc* object) {
         if (!slot) slot = handle;
     });
     return object->hXAxisObj && object->hYAxisObj ? 0 : -1;
-}
-
-void ConnectAxes(GrDesc* graph) {
-    for (int handle = 1; handle <= graph->nObjSlots; ++handle) {
-        ObjDesc* object = ObjectOf(graph, handle);
-        if (object && (object->nType == ObjectType::Curve || object->nType == ObjectType::Group))
-            ConnectAxLine(graph, object);
-    }
 }
 
 void AxesOnlyGeometry(GrDesc* graph) {
@@ -160,7 +146,7 @@ void WINAPI WGSaveAxesState(GrDesc* graph) {
         if (!axis) continue;
         HGLOBAL copy = WGCopyMem(const_cast<AxisDesc*>(axis));
         if (!copy) {
-            ErrHdlr(53, 0, nullptr);
+            ErrHdlr(Error::NoGlobalMemory, 0, nullptr);
             return;
         }
         (axis->bHoriz ? graph->hSavedXAxes[horizontal++] : graph->hSavedYAxes[vertical++]) = copy;

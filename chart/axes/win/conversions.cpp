@@ -1,8 +1,8 @@
 // The conversions between the four kinds of coordinates of a graph:
 // device pixels, logical units, graph fractions and physical values on
 // the scales of two axes.
-#include "../../frame/win/page_store.h"
-#include "scales.h"
+#include "frame/win/page_store.h"
+#include "axes/win/scales.h"
 
 namespace lmc32 {
 namespace {
@@ -11,7 +11,7 @@ namespace {
 // error is critical.
 bool CheckedGraph(GrDesc* graph) {
     if (IsOpenGraph(graph)) return true;
-    ErrHdlr(65, 0, nullptr);
+    ErrHdlr(Error::BadGraphDescriptor, 0, nullptr);
     return false;
 }
 
@@ -168,7 +168,7 @@ BOOL WINAPI WGPhysicalUnitsToNormalizedUnits(GrDesc* graph, int xAxis, int yAxis
 BOOL WINAPI WGGetMousePos(GrDesc* graph, int xAxis, int yAxis, double* px, double* py) {
     if (!CheckedGraph(graph)) return FALSE;
     if (xAxis > graph->nObjSlots) {
-        ErrHdlr(56, 0, nullptr);
+        ErrHdlr(Error::BadObjectHandle, 0, nullptr);
         return FALSE;
     }
     const DevDesc& device = *GetDevDesc();

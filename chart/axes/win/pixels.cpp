@@ -1,8 +1,8 @@
 // Lengths in whole device pixels, and point sizes in logical units.
 #include <cstdlib>
 
-#include "../../frame/win/page_store.h"
-#include "scales.h"
+#include "frame/win/page_store.h"
+#include "axes/win/scales.h"
 
 namespace lmc32 {
 namespace {

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "../../frame/win/page_store.h"
-#include "scales.h"
+#include "frame/win/page_store.h"
+#include "axes/win/scales.h"
 
 namespace lmc32 {
 namespace {
@@ -21,7 +21,7 @@ RECT PlotRect(const GrDesc& graph) {
 void FillWith(HDC dc, HRGN region, COLORREF color) {
     HBRUSH brush = CreateSolidBrush(color);
     if (!brush) {
-        ErrHdlr(17, 0, nullptr);
+        ErrHdlr(Error::CannotCreateBrush, 0, nullptr);
         return;
     }
     FillRgn(dc, region, brush);
@@ -149,7 +149,7 @@ BOOL WINAPI WGScalePlotArea(GrDesc* graph, double x1, double y1, double x2, doub
     if (!graph) return FALSE;
     // Ends that are not numbers are no scale either.
     if (x1 == x2 || y1 == y2 || std::isnan(x1) || std::isnan(x2) || std::isnan(y1) || std::isnan(y2)) {
-        ErrHdlr(68, 0, nullptr);
+        ErrHdlr(Error::PlotAreaScaling, 0, nullptr);
         return FALSE;
     }
     graph->dX1 = x1, graph->dX2 = x2, graph->dY1 = y1, graph->dY2 = y2;

@@ -3,9 +3,9 @@
 // optionally given to the axis.
 #include <cmath>
 
-#include "../../frame/win/attributes.h"
-#include "../range_rounding.h"
-#include "axes.h"
+#include "frame/win/attributes.h"
+#include "axes/range_rounding.h"
+#include "axes/win/axes.h"
 
 namespace lmc32 {
 namespace {
@@ -20,7 +20,8 @@ BOOL RoundEnds(const GrDesc& graph, bool horizontal, bool logarithmic, int mode,
         RoundAxisEnds(mode, logarithmic, horizontal, PlotPixels(graph, horizontal), *first, *second);
     if (!r) {
         if (*first == *second) *second = *first + 1;
-        ErrHdlr(30, 2, L"WGRoundAxis");
+        // WGRoundAxis2 and WGRoundAxis3 report under the family's name.
+        ErrHdlr(Error::IllegalParameter, 2, L"WGRoundAxis");
         return FALSE;
     }
     *first = r->first;

@@ -1,8 +1,8 @@
-#include "scales.h"
+#include "axes/win/scales.h"
 
-#include "../../frame/object_types.h"
-#include "../../frame/win/objects.h"
-#include "../../frame/win/page_store.h"
+#include "frame/object_types.h"
+#include "frame/win/objects.h"
+#include "frame/win/page_store.h"
 
 namespace lmc32 {
 

@@ -2,7 +2,7 @@
 // direction of an axis object, or of the graph's own scale, with the plot
 // area's edges.
 #pragma once
-#include "../scaling.h"
+#include "axes/scaling.h"
 #include "lmc32.h"
 
 namespace lmc32 {

@@ -1,6 +1,6 @@
-#include "data_set_access.h"
+#include "data/win/data_set_access.h"
 
-#include "../../frame/win/library_state.h"
+#include "frame/win/library_state.h"
 
 namespace lmc32 {
 namespace {
@@ -19,7 +19,7 @@ public:
     }
     std::size_t BlockSize(void* block) override { return GlobalSize(block); }
     bool IsReadable(const void* address) override { return !IsBadReadPtr(address, sizeof(double)); }
-    int Report(int code, int mode, const char16_t* text) override { return ErrHdlr(code, mode, AsWide(text)); }
+    int Report(Error code, int mode, const char16_t* text) override { return ErrHdlr(code, mode, AsWide(text)); }
 };
 
 GlobalMemoryHost g_host;

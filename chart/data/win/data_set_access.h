@@ -2,7 +2,7 @@
 #pragma once
 #include <windows.h>
 
-#include "../data_set_store.h"
+#include "data/data_set_store.h"
 
 namespace lmc32 {
 

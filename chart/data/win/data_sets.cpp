@@ -1,11 +1,11 @@
 // Data sets: definition, freeing, queries, marks and sorting.
 #include <limits>
 
-#include "../../frame/win/library_state.h"
-#include "../data_set_compress.h"
-#include "../data_set_queries.h"
-#include "../data_set_sort.h"
-#include "data_set_access.h"
+#include "frame/win/library_state.h"
+#include "data/data_set_compress.h"
+#include "data/data_set_queries.h"
+#include "data/data_set_sort.h"
+#include "data/win/data_set_access.h"
 
 using namespace lmc32;
 using lmc32::data::DataSetDesc;
@@ -69,7 +69,7 @@ int WINAPI WGSetDataSetRegularGrid(int handle, int columns, int rows) {
 
 int WINAPI WGDefineEvenGridDataSetPtr(LPCWSTR name, double* pX, double* pY, int columns, int rows) {
     if (columns < 0 || rows < 0 || (rows && columns > std::numeric_limits<int>::max() / rows)) {
-        ErrHdlr(58, 2, name ? name : L"");
+        ErrHdlr(Error::WrongDataSetSize, 2, name ? name : L"");
         return 0;
     }
     const int handle = DefineAnyDataSet(name, nullptr, nullptr, columns * rows, 2, pX, pY);
@@ -81,7 +81,7 @@ int WINAPI WGCreateEvenGridDataSetPtr(LPCWSTR name, const double* z, double x0, 
                                       int columns, int rows) {
     if (!LibraryReady()) return 0;
     if (columns < 0 || rows < 0 || (rows && columns > std::numeric_limits<int>::max() / 2 / rows) || !z) {
-        ErrHdlr(58, 2, name ? name : L"");
+        ErrHdlr(Error::WrongDataSetSize, 2, name ? name : L"");
         return 0;
     }
     const int points = columns * rows;

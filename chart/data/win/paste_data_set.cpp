@@ -2,15 +2,14 @@
 #include <algorithm>
 #include <cstring>
 
-#include "../../frame/win/library_state.h"
-#include "../pasted_table.h"
-#include "data_set_access.h"
+#include "frame/win/library_state.h"
+#include "data/pasted_table.h"
+#include "data/win/data_set_access.h"
 
 using namespace lmc32;
 
 namespace {
 
-constexpr int kClipboardBusy = 2, kNoClipboardData = 5;
 constexpr SIZE_T kShortestText = 10;  // bytes
 
 // The clipboard's Unicode text as a table; false when there is none.
@@ -31,14 +30,14 @@ bool ReadClipboardTable(data::PastedTable& table) {
 extern "C" int WINAPI WGPasteDataSet(LPCWSTR name) {
     if (!_TopDesc) return 0;
     if (!OpenClipboard(nullptr)) {
-        ErrHdlr(kClipboardBusy, 0, nullptr);
+        ErrHdlr(Error::ClipboardNotAvailable, 0, nullptr);
         return 0;
     }
     data::PastedTable table;
     const bool found = ReadClipboardTable(table);
     CloseClipboard();
     if (!found) {
-        ErrHdlr(kNoClipboardData, 0, nullptr);
+        ErrHdlr(Error::ClipboardEmpty, 0, nullptr);
         return 0;
     }
     const int dim = table.columns - 1;

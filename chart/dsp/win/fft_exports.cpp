@@ -2,13 +2,13 @@
 // arrays; a length that is no power of two is error 31.
 #include <windows.h>
 
-#include "../../include/lmc32.h"
-#include "../fft.h"
+#include "dsp/fft.h"
+#include "frame/win/library_state.h"
 
 namespace {
 
 BOOL Reported(lmc32::FftResult result) {
-    if (result == lmc32::FftResult::NotPowerOfTwo) ErrHdlr(31, 0, nullptr);
+    if (result == lmc32::FftResult::NotPowerOfTwo) ErrHdlr(lmc32::Error::FftSizeNotPowerOfTwo, 0, nullptr);
     return result == lmc32::FftResult::Done;
 }
 

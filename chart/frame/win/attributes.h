@@ -1,11 +1,12 @@
 // The one path every attribute function (WGChange…, WGGet…, WGToggle…)
 // takes to its object: a null graph gives the failure value at once, a
 // missing object is error 56, and an object whose type does not carry the
-// attribute is error 29 with the type's name. Which types carry which
-// attribute is one row of a table (attributes.cpp), so a new attribute is a
-// row plus the few lines that store or read it.
+// attribute is error 29 with the type's name. The attributes a type
+// carries are a bit set in its row of the object-type table, so a new
+// attribute is an enumerator, a bit in the rows that carry it and the few
+// lines that store or read it.
 #pragma once
-#include "objects.h"
+#include "frame/win/objects.h"
 
 namespace lmc32 {
 
@@ -47,8 +48,10 @@ enum class Attribute {
 };
 
 // The object the attribute function works on, or null after the error has
-// been reported (nothing is reported for a null graph). An extra rule of a
-// row (a subtype or group type) that the object fails is error 29 as well.
+// been reported (nothing is reported for a null graph). Which types carry
+// which attribute is their rows' business (frame/win/object_type_table.h);
+// a finer rule of a row (a subtype or group type) that the object fails is
+// error 29 as well.
 ObjDesc* AttributeTarget(GrDesc* graph, int handle, Attribute attribute);
 
 // True when the row of the attribute accepts the object; no message.

@@ -1,6 +1,6 @@
 // The exported colour functions over the palette.
-#include "../palette.h"
-#include "library_state.h"
+#include "frame/palette.h"
+#include "frame/win/library_state.h"
 
 using namespace lmc32;
 

@@ -1,9 +1,9 @@
 // The one error handler of the library, and the boxes shown outside it.
 #include <string>
 
-#include "../error_policy.h"
-#include "error_boxes.h"
-#include "library_state.h"
+#include "frame/error_policy.h"
+#include "frame/win/error_boxes.h"
+#include "frame/win/library_state.h"
 
 namespace lmc32 {
 namespace {

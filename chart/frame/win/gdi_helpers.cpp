@@ -1,6 +1,23 @@
 // Selecting and releasing the pens, brushes and fonts of a drawing context.
-#include "library_state.h"
-#include "../../annotation/win/fonts.h"
+#include "frame/win/gdi_helpers.h"
+
+#include "frame/win/library_state.h"
+
+using namespace lmc32;
+
+namespace {
+
+// The font ConfigureText made last; only it is ever deleted by the library,
+// never a font the host selected.
+HFONT g_configuredFont = nullptr;
+
+}  // namespace
+
+void lmc32::DeleteConfiguredFont(HDC dc, HFONT font) {
+    SelectObject(dc, GetStockObject(SYSTEM_FONT));
+    if (font == g_configuredFont) g_configuredFont = nullptr;
+    DeleteObject(font);
+}
 
 extern "C" {
 
@@ -13,7 +30,7 @@ void WINAPI CleanGDI(HDC dc) {
     if (brush) DeleteObject(brush);
     if (pen) DeleteObject(pen);
     if (font) {
-        lmc32::ForgetConfiguredFont(static_cast<HFONT>(font));
+        if (font == g_configuredFont) g_configuredFont = nullptr;
         DeleteObject(font);
     }
 }
@@ -21,7 +38,7 @@ void WINAPI CleanGDI(HDC dc) {
 HPEN WINAPI SelectPenIndirect(GrDesc*, HDC dc, const LOGPEN* pen) {
     HPEN created = CreatePenIndirect(pen);
     if (!created) {
-        ErrHdlr(18, 0, nullptr);
+        ErrHdlr(Error::CannotCreatePen, 0, nullptr);
         return nullptr;
     }
     HGDIOBJ previous = SelectObject(dc, created);
@@ -32,7 +49,7 @@ HPEN WINAPI SelectPenIndirect(GrDesc*, HDC dc, const LOGPEN* pen) {
 HBRUSH WINAPI SelectSolidBrush(GrDesc* graph, HDC dc, COLORREF color) {
     HBRUSH created = CreateSolidBrush(color);
     if (!created) {
-        ErrHdlr(17, 0, nullptr);
+        ErrHdlr(Error::CannotCreateBrush, 0, nullptr);
         return nullptr;
     }
     HGDIOBJ previous = SelectObject(dc, created);
@@ -40,6 +57,30 @@ HBRUSH WINAPI SelectSolidBrush(GrDesc* graph, HDC dc, COLORREF color) {
     // once the recording is closed.
     if (previous && !(graph && graph->hMetaDC)) DeleteObject(previous);
     return created;
+}
+
+HFONT WINAPI ConfigureText(GrDesc* graph, HDC dc, const LOGFONTW* font, COLORREF color) {
+    const bool recording = graph && graph->hMetaDC;
+    if (!font) {
+        if (g_configuredFont && !recording) {
+            // Never delete a font a context still holds.
+            if (dc && GetCurrentObject(dc, OBJ_FONT) == g_configuredFont) SelectObject(dc, GetStockObject(SYSTEM_FONT));
+            DeleteObject(g_configuredFont);
+        }
+        g_configuredFont = nullptr;
+        return nullptr;
+    }
+    HFONT made = CreateFontIndirectW(font);
+    if (!made) return nullptr;
+    HGDIOBJ replaced = SelectObject(dc, made);
+    // Only the font this function made last is ours to delete; a font the
+    // host selected into its context stays the host's. In a metafile the
+    // drawing code deletes fonts once the recording has them.
+    if (replaced && replaced == g_configuredFont && !recording) DeleteObject(replaced);
+    g_configuredFont = made;
+    SetBkMode(dc, TRANSPARENT);
+    SetTextColor(dc, color);
+    return made;
 }
 
 }  // extern "C"

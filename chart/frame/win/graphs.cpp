@@ -1,8 +1,8 @@
 // Graph creation, lookup, deletion and the graph-wide settings.
-#include "../page_geometry.h"
-#include "../palette.h"
-#include "page_store.h"
-#include "trace_log.h"
+#include "frame/page_geometry.h"
+#include "frame/palette.h"
+#include "frame/win/page_store.h"
+#include "frame/win/trace_log.h"
 
 namespace lmc32 {
 namespace {
@@ -35,13 +35,13 @@ GrDesc* WINAPI InitGraph(TopDesc* top, PgDesc* page, double left, double top_, d
     int slot = 0;
     while (slot < kGraphSlots && page->hGrDesc[slot]) ++slot;
     if (slot == kGraphSlots) {
-        ErrHdlr(52, 0, nullptr);
+        ErrHdlr(Error::TooManyGraphs, 0, nullptr);
         TraceEnd(kTraceGraph, nullptr);
         return nullptr;
     }
     auto* graph = static_cast<GrDesc*>(GlobalAlloc(GPTR, sizeof(GrDesc)));
     if (!graph) {
-        ErrHdlr(53, 0, nullptr);
+        ErrHdlr(Error::NoGlobalMemory, 0, nullptr);
         TraceEnd(kTraceGraph, nullptr);
         return nullptr;
     }
@@ -113,7 +113,7 @@ GrDesc* WINAPI InitGraph(TopDesc* top, PgDesc* page, double left, double top_, d
     if (!graph->hWnd) {
         // A graph without a window could never be drawn or deleted by its page.
         DeleteGraph(graph);
-        ErrHdlr(50, 0, nullptr);
+        ErrHdlr(Error::CannotCreateWindow, 0, nullptr);
         TraceEnd(kTraceGraph, nullptr);
         return nullptr;
     }
@@ -136,7 +136,7 @@ void WINAPI WGDeleteGraph(GrDesc* graph) {
 GrDesc* WINAPI GetGrDescPtr(int number) {
     const GraphAddress address = SplitGraphNumber(number);
     GrDesc* graph = number >= kFirstGraphNumber ? GraphInSlot(PageByNumber(address.page), address.slot) : nullptr;
-    if (!graph) ErrHdlr(65, 0, nullptr);
+    if (!graph) ErrHdlr(Error::BadGraphDescriptor, 0, nullptr);
     return graph;
 }
 
@@ -225,7 +225,9 @@ int WINAPI WGGetMouseEventAction(GrDesc* graph, UINT message, int* parameter) {
 
 void WINAPI SetLine(LineDesc* line, HDC dc, int color, int style, int width) {
     if (style < 0 || style >= 7) {
-        ErrHdlr(30, 2, L"WGSetLineStyle");
+        // Named after the function hosts call to set a line style, which
+        // comes here.
+        ErrHdlr(Error::IllegalParameter, 2, L"WGSetLineStyle");
         return;
     }
     line->nStyle = style;

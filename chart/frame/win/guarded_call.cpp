@@ -1,8 +1,8 @@
-#include "guarded_call.h"
+#include "frame/win/guarded_call.h"
 
 #include <windows.h>
 
-#include "../fault_report.h"
+#include "frame/fault_report.h"
 
 namespace lmc32 {
 namespace {

@@ -1,24 +1,27 @@
 // Flashing an object so that the user sees which one is selected.
-#include "highlight.h"
+#include "frame/win/highlight.h"
 
 #include <algorithm>
 #include <iterator>
 
-#include "../object_types.h"
-#include "objects.h"
-#include "page_store.h"
+#include "frame/win/object_type_table.h"
+#include "frame/win/objects.h"
+#include "frame/win/page_store.h"
 
 namespace lmc32 {
 namespace {
 
 constexpr DWORD kFlashPause = 200;  // milliseconds
 
-// Plots cover the plot area and companion objects draw themselves: a
+// Plots cover the plot area and some companion objects draw themselves: a
 // flash of those would repaint far more than the object.
-constexpr int kNotFlashed[] = {ObjectType::Curve, ObjectType::Group, ObjectType::PieChart, 103, 104, 110};
+constexpr int kCompanionsNotFlashed[] = {103, 104, 110};
 
-bool IsFlashed(int type) {
-    return std::find(std::begin(kNotFlashed), std::end(kNotFlashed), type) == std::end(kNotFlashed);
+bool IsFlashed(const ObjDesc& object) {
+    const ObjectTypeRow* row = RowOf(object);
+    if (row && row->neverFlashed) return false;
+    return std::find(std::begin(kCompanionsNotFlashed), std::end(kCompanionsNotFlashed), object.nType) ==
+           std::end(kCompanionsNotFlashed);
 }
 
 void DrawOnce(GrDesc* graph, ObjDesc* object, HDC dc, bool highlighted) {
@@ -32,7 +35,7 @@ void DrawOnce(GrDesc* graph, ObjDesc* object, HDC dc, bool highlighted) {
 
 void HighlightObj(GrDesc* graph, int handle) {
     ObjDesc* object = ObjectOf(graph, handle);
-    if (!object || !object->pfnDraw || !graph->hWnd || !IsFlashed(object->nType)) return;
+    if (!object || !object->pfnDraw || !graph->hWnd || !IsFlashed(*object)) return;
     HWND pageWindow = graph->pPage ? graph->pPage->hWnd : nullptr;
     // Clicks during the flash would act on a graph that is being drawn.
     EnableWindow(graph->hWnd, FALSE);
@@ -50,8 +53,9 @@ void HighlightObj(GrDesc* graph, int handle) {
     ReleaseDC(graph->hWnd, dc);
     if (pageWindow) EnableWindow(pageWindow, TRUE);
     EnableWindow(graph->hWnd, TRUE);
-    // A rectangle's fill may have covered what lies beneath it.
-    if (object->nType == ObjectType::Rect) InvalidateRect(graph->hWnd, nullptr, TRUE);
+    // A filled shape may have covered what lies beneath it.
+    const ObjectTypeRow* row = RowOf(*object);
+    if (row && row->repaintAfterFlash) InvalidateRect(graph->hWnd, nullptr, TRUE);
 }
 
 }  // namespace lmc32

@@ -1,6 +1,6 @@
 // Flashing the selected object of a graph.
 #pragma once
-#include "library_state.h"
+#include "frame/win/library_state.h"
 
 namespace lmc32 {
 

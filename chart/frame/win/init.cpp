@@ -1,7 +1,7 @@
 // WGInit, InitTop and Cleanup: the top descriptor's life.
-#include "../bad_value.h"
-#include "library_state.h"
-#include "window_procs.h"
+#include "frame/bad_value.h"
+#include "frame/win/library_state.h"
+#include "frame/win/window_procs.h"
 
 namespace lmc32 {
 namespace {
@@ -50,7 +50,7 @@ BOOL WINAPI InitTop(TopDesc* top, WNDPROC pageProc, WNDPROC graphProc, UINT grap
     SetEnhancedMetafilesAvailable(SystemHasEnhancedMetafiles());
     _TopDesc = top;
     if (top->nRealSize != kRealSize) {
-        ErrHdlr(69, 2, top->nRealSize == 4 ? L"DOUBLE" : L"FLOAT");
+        ErrHdlr(Error::WrongRealType, 2, top->nRealSize == 4 ? L"DOUBLE" : L"FLOAT");
         return FALSE;
     }
 
@@ -103,7 +103,7 @@ void WINAPI WGInit(HINSTANCE hInst, HWND hWndMain) {
     if (!top) {
         // The previous descriptor, if any, stays current and usable.
         if (block) GlobalFree(block);
-        ErrHdlr(53, 0, nullptr);
+        ErrHdlr(Error::NoGlobalMemory, 0, nullptr);
         return;
     }
     _TopDesc = top;

@@ -1,4 +1,4 @@
-#include "library_state.h"
+#include "frame/win/library_state.h"
 
 TopDesc* _TopDesc = nullptr;  // C linkage from the declaration
 

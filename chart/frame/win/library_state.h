@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include "lmc32.h"
+#include "frame/error_codes.h"
 
 // The current top descriptor. Companion modules switch it with InitDll,
 // InitTop or Cleanup; the library's window procedures switch back to the
@@ -10,6 +11,9 @@
 extern "C" TopDesc* _TopDesc;
 
 namespace lmc32 {
+
+// The exported handler with a named code.
+inline int ErrHdlr(Error code, int mode, LPCWSTR text) { return ::ErrHdlr(static_cast<int>(code), mode, text); }
 
 // Window extra data: slots of one pointer each (4 bytes on 32-bit Windows,
 // so offsets there are 0, 4, 8, ...).

@@ -1,6 +1,6 @@
 // The pen attributes every object has.
-#include "objects.h"
-#include "page_store.h"
+#include "frame/win/objects.h"
+#include "frame/win/page_store.h"
 
 using namespace lmc32;
 
@@ -8,7 +8,7 @@ extern "C" {
 
 LineDesc* WINAPI GetLineDesc(GrDesc* graph, int handle, int /*n: member or slice of groups and pie charts*/) {
     if (!graph) {
-        ErrHdlr(65, 0, nullptr);
+        ErrHdlr(Error::BadGraphDescriptor, 0, nullptr);
         return nullptr;
     }
     ObjDesc* object = ObjectOf(graph, handle);

@@ -1,8 +1,34 @@
-// Memory blocks and bad values.
+// Memory blocks and bad values. Every block of the library is made and
+// freed here.
+#include "frame/win/memory.h"
+
 #include <cstring>
 
-#include "../bad_value.h"
-#include "library_state.h"
+#include "frame/bad_value.h"
+#include "frame/win/library_state.h"
+
+namespace lmc32 {
+
+HGLOBAL BlockAlloc(UINT flags, SIZE_T bytes) {
+    HGLOBAL block = GlobalAlloc(flags, bytes);
+    RegisterResource(ResourceKind::MemoryBlock, block);
+    return block;
+}
+
+void BlockFree(HGLOBAL block) {
+    if (!block) return;
+    UnregisterResource(block);
+    GlobalFree(block);
+}
+
+void LockedBlockFree(const void* address) {
+    if (!address) return;
+    HGLOBAL block = GlobalHandle(address);
+    GlobalUnlock(block);
+    BlockFree(block);
+}
+
+}  // namespace lmc32
 
 using namespace lmc32;
 
@@ -12,20 +38,20 @@ HGLOBAL WINAPI WGCopyMem(HGLOBAL block) {
     const SIZE_T size = GlobalSize(block);
     const void* source = GlobalLock(block);
     if (!source) return nullptr;
-    HGLOBAL copy = GlobalAlloc(GPTR, size);
+    HGLOBAL copy = BlockAlloc(GPTR, size);
     if (copy) std::memcpy(copy, source, size);
     GlobalUnlock(block);
     return copy;
 }
 
 HGLOBAL WINAPI LMRealloc(HGLOBAL block, DWORD oldSize, DWORD newSize, void** newAddress) {
-    HGLOBAL grown = GlobalAlloc(GPTR, newSize);
+    HGLOBAL grown = BlockAlloc(GPTR, newSize);
     if (!grown) return nullptr;
     if (block) {
         const void* source = GlobalLock(block);
         if (source) std::memcpy(grown, source, oldSize < newSize ? oldSize : newSize);
         GlobalUnlock(block);
-        GlobalFree(block);
+        BlockFree(block);
     }
     if (newAddress) *newAddress = grown;
     return grown;

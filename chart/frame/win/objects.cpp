@@ -1,13 +1,12 @@
-#include "objects.h"
+#include "frame/win/objects.h"
 
 #include <algorithm>
 #include <cstring>
 #include <string>
 
-#include "../object_types.h"
-#include "page_store.h"
-#include "../../axes/win/axes.h"
-#include "../../annotation/win/labels_record.h"
+#include "frame/object_types.h"
+#include "frame/win/object_type_table.h"
+#include "frame/win/page_store.h"
 
 namespace lmc32 {
 
@@ -20,7 +19,7 @@ ObjDesc* ObjectOf(GrDesc* graph, int handle) {
 
 ObjDesc* AllocObjDesc(GrDesc* graph, int type, int subType) {
     if (!graph->bBuilding) {
-        ErrHdlr(32, 0, nullptr);
+        ErrHdlr(Error::ObjectAfterGraphBuilt, 0, nullptr);
         return nullptr;
     }
     if (_TopDesc->bTerm) return nullptr;
@@ -32,26 +31,31 @@ ObjDesc* AllocObjDesc(GrDesc* graph, int type, int subType) {
         HGLOBAL grown = LMRealloc(graph->hObjArray, oldSize, newSize, &address);
         if (!grown) {
             graph->pObjArray = static_cast<HGLOBAL*>(GlobalLock(graph->hObjArray));
-            ErrHdlr(53, 0, nullptr);
+            ErrHdlr(Error::NoGlobalMemory, 0, nullptr);
             return nullptr;
         }
         graph->hObjArray = grown;
         graph->pObjArray = static_cast<HGLOBAL*>(address);
         graph->nObjSlots += kObjectSlotGrowth;
     }
-    const int size = ObjectTypeSize(type);
-    if (size == 0) {
-        ErrHdlr(56, 0, nullptr);
+    // Companion modules make records of any type the interface sizes; a
+    // type of this library's own may need more room in this build.
+    const int interfaceSize = ObjectTypeSize(type);
+    if (interfaceSize == 0) {
+        ErrHdlr(Error::BadObjectHandle, 0, nullptr);
         return nullptr;
     }
-    auto* object = static_cast<ObjDesc*>(GlobalAlloc(GPTR, static_cast<SIZE_T>(size) + RecordSlack(type)));
+    const ObjectTypeRow* row = RowOfType(type);
+    const std::size_t size = std::max(static_cast<std::size_t>(interfaceSize), row ? row->recordBytes : 0);
+    auto* object = static_cast<ObjDesc*>(GlobalAlloc(GPTR, size));
     if (!object) {
-        ErrHdlr(53, 0, nullptr);
+        ErrHdlr(Error::NoGlobalMemory, 0, nullptr);
         return nullptr;
     }
     graph->pObjArray[graph->nCurObj] = object;
     object->nType = type;
     object->nSubType = subType;
+    object->pfnDraw = row ? row->draw : nullptr;
     object->Line = graph->CurLine;
     object->Line.hWnd = graph->hWnd;
     object->bVisible = TRUE;
@@ -60,15 +64,22 @@ ObjDesc* AllocObjDesc(GrDesc* graph, int type, int subType) {
     return object;
 }
 
+void AbandonObjDesc(GrDesc* graph, ObjDesc* object) {
+    if (graph->nCurObj < graph->nObjSlots && graph->pObjArray[graph->nCurObj] == object)
+        graph->pObjArray[graph->nCurObj] = nullptr;
+    if (graph->pCurObj == object) graph->pCurObj = nullptr;
+    GlobalFree(object);
+}
+
 void InvalidateObjectArea(GrDesc* graph, const ObjDesc* object) {
     if (!graph->hWnd) return;
+    const ObjectTypeRow* row = RowOf(*object);
     RECT area;
     bool erase = false;
-    if (object->nType == ObjectType::Curve || object->nType == ObjectType::Group) {
+    if (row && row->coversPlotArea) {
         area = graph->rcPlot;
         area.right += graph->cxPixel;
-    } else if (object->rcObj.left == object->rcObj.right && object->nType != ObjectType::Line &&
-               object->nType != ObjectType::DataCursor) {
+    } else if (object->rcObj.left == object->rcObj.right && !(row && row->thinBoxIsArea)) {
         InvalidateRect(graph->hWnd, nullptr, TRUE);
         return;
     } else {
@@ -89,34 +100,78 @@ void InvalidateObjectArea(GrDesc* graph, const ObjDesc* object) {
     InvalidateRect(graph->hWnd, &area, erase);
 }
 
-// Objects drawn against a deleted axis fall back to graph fractions rather
-// than to whatever axis a later object gets that handle.
-void ForgetAxis(GrDesc* graph, int handle) {
+namespace {
+
+void Release(GrDesc* graph, ObjDesc& object, bool temporary) {
+    const ObjectTypeRow* row = RowOf(object);
+    if (row && row->release) row->release(graph, object, temporary);
+}
+
+// Every other object drops its links to the one being deleted. Links of
+// the common head and of the graph name axes: what was drawn against a
+// deleted axis falls back to graph fractions rather than to whatever axis
+// a later object gets that handle (handles are never given twice).
+void ForgetLinksTo(GrDesc* graph, const ObjDesc& deleted, int handle) {
     if (graph->hXAxis == handle) graph->hXAxis = 0;
     if (graph->hYAxis == handle) graph->hYAxis = 0;
     for (int other = 1; other <= graph->nObjSlots; ++other) {
-        ObjDesc* object = ObjectOf(graph, other);
-        if (!object) continue;
-        if (object->hXAxisObj == handle) object->hXAxisObj = 0;
-        if (object->hYAxisObj == handle) object->hYAxisObj = 0;
+        ObjDesc* holder = ObjectOf(graph, other);
+        if (!holder || holder == &deleted) continue;
+        if (holder->hXAxisObj == handle) holder->hXAxisObj = 0;
+        if (holder->hYAxisObj == handle) holder->hYAxisObj = 0;
+        const ObjectTypeRow* row = RowOf(*holder);
+        if (row && row->forgetLink) row->forgetLink(graph, *holder, deleted, handle);
     }
 }
+
+// Calls `each` on every object of the graph's list.
+template <class Each>
+void ForEachObject(GrDesc* graph, Each&& each) {
+    for (int handle = 1; handle <= graph->nObjSlots; ++handle)
+        if (ObjDesc* object = ObjectOf(graph, handle)) each(*object, handle);
+}
+
+}  // namespace
 
 void DeleteObjectRecord(GrDesc* graph, int handle) {
     ObjDesc* object = ObjectOf(graph, handle);
     if (!object) return;
-    const bool axis = object->nType == ObjectType::Axis && handle != kTempObjectHandle;
-    if (object->nType == ObjectType::Curve) ReleaseCurve(graph, object, handle == kTempObjectHandle);
-    // A temporary copy shares the labels' strings with the original.
-    if (object->nType == ObjectType::Labels && handle != kTempObjectHandle) ReleaseLabels(*object);
-    if (handle != kTempObjectHandle) ForgetTextLinks(graph, *object, handle);
+    const bool temporary = handle == kTempObjectHandle;
+    Release(graph, *object, temporary);
+    if (!temporary) ForgetLinksTo(graph, *object, handle);
     GlobalFree(object);
-    if (handle == kTempObjectHandle) {
+    if (temporary) {
         graph->hTempObj = nullptr;
     } else {
         graph->pObjArray[handle - 1] = nullptr;
     }
-    if (axis) ForgetAxis(graph, handle);
+}
+
+void DeleteAllObjects(GrDesc* graph) {
+    // The temporary copy goes first: it shares what it holds with its
+    // original, which then is the last to hold it and frees it.
+    DeleteObjectRecord(graph, kTempObjectHandle);
+    for (int handle = 1; graph->pObjArray && handle <= graph->nObjSlots; ++handle) {
+        ObjDesc* object = ObjectOf(graph, handle);
+        if (!object) continue;
+        Release(graph, *object, false);
+        GlobalFree(object);
+        graph->pObjArray[handle - 1] = nullptr;
+    }
+}
+
+void DropObjectCaches(GrDesc* graph) {
+    ForEachObject(graph, [&](ObjDesc& object, int) {
+        const ObjectTypeRow* row = RowOf(object);
+        if (row && row->dropCache) row->dropCache(graph, object);
+    });
+}
+
+void ObjectsBuilt(GrDesc* graph) {
+    ForEachObject(graph, [&](ObjDesc& object, int) {
+        const ObjectTypeRow* row = RowOf(object);
+        if (row && row->graphBuilt) row->graphBuilt(graph, object);
+    });
 }
 
 }  // namespace lmc32
@@ -143,16 +198,15 @@ int WINAPI WGGetObjTypeSize(int type) { return ObjectTypeSize(type); }
 int WINAPI WGGetObjSize(GrDesc* graph, int handle) {
     const ObjDesc* object = ObjectOf(graph, handle);
     if (!object) {
-        ErrHdlr(56, 0, nullptr);
+        ErrHdlr(Error::BadObjectHandle, 0, nullptr);
         return 0;
     }
-    // Legends and pie charts beyond their built-in items keep the item
-    // count in their own records; the block holds them all.
+    // Records beyond their built-in items keep the item count in their own
+    // records; the block holds them all.
     const int size = ObjectTypeSize(object->nType);
+    const ObjectTypeRow* row = RowOf(*object);
     const SIZE_T block = GlobalSize(const_cast<ObjDesc*>(object));
-    return (object->nType == ObjectType::Legend || object->nType == ObjectType::PieChart)
-               ? static_cast<int>(std::max<SIZE_T>(static_cast<SIZE_T>(size), block))
-               : size;
+    return row && row->variableSize ? static_cast<int>(std::max<SIZE_T>(static_cast<SIZE_T>(size), block)) : size;
 }
 
 int WINAPI WGGetObjectType(GrDesc* graph, int handle) {
@@ -179,12 +233,13 @@ void WINAPI WGDeleteObject(GrDesc* graph, int handle) { DeleteObjectRecord(graph
 int WINAPI WGDuplicateObject(GrDesc* graph, int handle) {
     ObjDesc* object = ObjectOf(graph, handle);
     if (!object) {
-        ErrHdlr(56, 0, nullptr);
+        ErrHdlr(Error::BadObjectHandle, 0, nullptr);
         return 0;
     }
     HGLOBAL copy = WGCopyMem(object);
     if (!copy) return 0;
-    if (graph->hTempObj) GlobalFree(graph->hTempObj);
+    // The copy replaces an earlier one, which owns nothing of its own.
+    DeleteObjectRecord(graph, kTempObjectHandle);
     graph->hTempObj = copy;
     return kTempObjectHandle;
 }
@@ -197,7 +252,7 @@ BOOL WINAPI WGObjUpdate(GrDesc* graph, int a, int b) {
     // A record of another type would be read with the wrong layout.
     if (!temp || !object || !sized || (a != kTempObjectHandle && b != kTempObjectHandle) ||
         temp->nType != object->nType) {
-        ErrHdlr(56, 0, nullptr);
+        ErrHdlr(Error::BadObjectHandle, 0, nullptr);
         return FALSE;
     }
     // Never beyond either block, whatever the two records are.
@@ -205,7 +260,8 @@ BOOL WINAPI WGObjUpdate(GrDesc* graph, int a, int b) {
     std::memcpy(object, temp, size);
     GlobalFree(temp);
     graph->hTempObj = nullptr;
-    if (object->nType == ObjectType::Axis) PropagateAxisChange(graph, target);
+    const ObjectTypeRow* row = RowOf(*object);
+    if (row && row->replaced) row->replaced(graph, target);
     return TRUE;
 }
 
@@ -224,7 +280,7 @@ void WINAPI WGSelObject(GrDesc* graph, int handle) {
 BOOL WINAPI WGSetObjUserID(GrDesc* graph, int handle, LONG id) {
     ObjDesc* object = ObjectOf(graph, handle);
     if (!object) {
-        ErrHdlr(56, 0, nullptr);
+        ErrHdlr(Error::BadObjectHandle, 0, nullptr);
         return FALSE;
     }
     object->nUserID = id;
@@ -234,7 +290,7 @@ BOOL WINAPI WGSetObjUserID(GrDesc* graph, int handle, LONG id) {
 LONG WINAPI WGGetObjUserID(GrDesc* graph, int handle) {
     const ObjDesc* object = ObjectOf(graph, handle);
     if (!object) {
-        ErrHdlr(56, 0, nullptr);
+        ErrHdlr(Error::BadObjectHandle, 0, nullptr);
         return 0;
     }
     return object->nUserID;
@@ -252,7 +308,7 @@ int WINAPI WGGetUserIDObj(GrDesc* graph, LONG id) {
 int WINAPI ReportIllFunc(const ObjDesc* object) {
     wchar_t name[15] = {};
     LoadLibraryText(ObjectTypeNameId(object->nType), name, 14);
-    return ErrHdlr(29, 2, name);
+    return ErrHdlr(Error::IllegalEditingFunction, 2, name);
 }
 
 }  // extern "C"

@@ -1,6 +1,7 @@
-#include "page_store.h"
+#include "frame/win/page_store.h"
 
-#include "../page_geometry.h"
+#include "frame/page_geometry.h"
+#include "frame/win/objects.h"
 
 namespace lmc32 {
 
@@ -52,13 +53,9 @@ POINT PixelsToLogical(HDC dc, int pixels) {
 void DeleteGraph(GrDesc* graph) {
     PgDesc* page = graph->pPage;
     const int slot = SplitGraphNumber(graph->nGraph).slot;
-    // Objects own further blocks by type; the records themselves go here.
-    for (LONG i = 0; graph->pObjArray && i < graph->nObjSlots; ++i) {
-        if (graph->pObjArray[i]) GlobalFree(graph->pObjArray[i]);
-        graph->pObjArray[i] = nullptr;
-    }
-    if (graph->hTempObj) GlobalFree(graph->hTempObj);
-    graph->hTempObj = nullptr;
+    // Each object frees what it owns (cached points, strings, its use of
+    // a data set) before its record goes.
+    DeleteAllObjects(graph);
     if (page && page->nSel == graph->nGraph) page->nSel = 0;
     if (graph->hBuildDC) {
         CleanGDI(graph->hBuildDC);

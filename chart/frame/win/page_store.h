@@ -1,7 +1,7 @@
 // Pages and graphs held by the current top descriptor, and the pieces of
 // their life that several files share.
 #pragma once
-#include "library_state.h"
+#include "frame/win/library_state.h"
 
 namespace lmc32 {
 

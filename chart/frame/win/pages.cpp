@@ -1,11 +1,11 @@
 // Page creation, lookup and destruction.
 #include <string>
 
-#include "../fault_report.h"
-#include "../page_geometry.h"
-#include "guarded_call.h"
-#include "page_store.h"
-#include "trace_log.h"
+#include "frame/fault_report.h"
+#include "frame/page_geometry.h"
+#include "frame/win/guarded_call.h"
+#include "frame/win/page_store.h"
+#include "frame/win/trace_log.h"
 
 namespace lmc32 {
 namespace {
@@ -76,12 +76,12 @@ void BuildPage(void* context) {
     for (int n = 1; n <= kMaxPages && number == 0; ++n)
         if (!PageByNumber(n)) number = n;
     if (number == 0) {
-        ErrHdlr(51, 0, nullptr);
+        ErrHdlr(Error::TooManyPages, 0, nullptr);
         return;
     }
     auto* page = static_cast<PgDesc*>(GlobalAlloc(GPTR, sizeof(PgDesc)));
     if (!page) {
-        ErrHdlr(53, 0, nullptr);
+        ErrHdlr(Error::NoGlobalMemory, 0, nullptr);
         return;
     }
     top->hPgDesc[number] = page;
@@ -132,7 +132,7 @@ void BuildPage(void* context) {
                                  r.parent, menuOrId, top->hInst, page);
         if (!window) {
             if (menuOrId && !child) DestroyMenu(menuOrId);
-            ErrHdlr(50, 2, name.c_str());
+            ErrHdlr(Error::CannotCreateWindow, 2, name.c_str());
             ForgetPage(top, page);
             r.page = nullptr;
             return;

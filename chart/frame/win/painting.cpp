@@ -1,9 +1,8 @@
 // The two-phase protocol (build, then paint) and the painting of pages
 // and graphs.
-#include "../page_geometry.h"
-#include "objects.h"
-#include "page_store.h"
-#include "../../axes/win/axes.h"
+#include "frame/page_geometry.h"
+#include "frame/win/objects.h"
+#include "frame/win/page_store.h"
 
 namespace lmc32 {
 namespace {
@@ -11,7 +10,7 @@ namespace {
 void EndBuilding(GrDesc* graph) {
     graph->nCurObj = 0;
     graph->bBuilding = FALSE;
-    ConnectAxes(graph);
+    ObjectsBuilt(graph);
 }
 
 void FillLogical(HDC dc, const RECT& area, COLORREF color) {
@@ -52,7 +51,7 @@ void PaintGraph(HWND window, GrDesc* graph) {
         CallGraphBuilder(graph->pBuilder, graph, dc);
         // The builder may have deleted the graph or closed its page.
         if (!GetWindowLongPtrW(window, kGraphSlotPage)) {
-            ErrHdlr(65, 0, nullptr);
+            ErrHdlr(Error::BadGraphDescriptor, 0, nullptr);
             EndPaint(window, &paint);
             return;
         }
@@ -154,7 +153,7 @@ void WINAPI WGUpdatePage(PgDesc* page) {
 
 void WINAPI WGRedrawGraph(GrDesc* graph, BOOL recompute) {
     if (!graph) return;
-    if (recompute) DropCurveCaches(graph);
+    if (recompute) DropObjectCaches(graph);
     InvalidateRect(graph->hWnd, nullptr, TRUE);
 }
 

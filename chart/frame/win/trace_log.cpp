@@ -1,9 +1,9 @@
-#include "trace_log.h"
+#include "frame/win/trace_log.h"
 
 #include <cstdio>
 #include <string>
 
-#include "../trace_text.h"
+#include "frame/trace_text.h"
 
 namespace lmc32 {
 namespace {

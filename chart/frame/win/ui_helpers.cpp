@@ -1,5 +1,5 @@
 // Waiting, menu check marks and the dialog cursor option.
-#include "library_state.h"
+#include "frame/win/library_state.h"
 
 namespace {
 bool g_okCursor = true;

@@ -1,10 +1,10 @@
 // Page and graph window procedures. Each message first makes the
 // descriptor made by WGInit current again: a companion module may have
 // switched it.
-#include "window_procs.h"
+#include "frame/win/window_procs.h"
 
-#include "highlight.h"
-#include "page_store.h"
+#include "frame/win/highlight.h"
+#include "frame/win/page_store.h"
 
 namespace lmc32 {
 namespace {

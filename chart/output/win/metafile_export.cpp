@@ -1,8 +1,8 @@
 // A page as a metafile: the graphs are painted by their normal painter into
 // the metafile's context, each moved to its place on the page.
-#include "win/page_store.h"
+#include "frame/win/page_store.h"
 
-#include "../../frame/page_geometry.h"
+#include "frame/page_geometry.h"
 
 namespace lmc32 {
 namespace {
@@ -101,7 +101,7 @@ MetaDesc* WINAPI WGConvertPageToMeta(PgDesc* page, int kind) {
         } else {
             DeleteMetaFile(static_cast<HMETAFILE>(metafile));
         }
-        ErrHdlr(53, 2, L" - WGConvertPageToMeta");
+        ErrHdlr(Error::NoGlobalMemory, 2, L" - WGConvertPageToMeta");
     }
     return meta;
 }

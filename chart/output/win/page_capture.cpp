@@ -1,7 +1,7 @@
 // Pictures of page and graph windows as the screen shows them.
 #include <algorithm>
 
-#include "win/page_store.h"
+#include "frame/win/page_store.h"
 
 namespace lmc32 {
 namespace {

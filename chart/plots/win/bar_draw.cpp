@@ -1,11 +1,11 @@
-#include "bar_draw.h"
+#include "plots/win/bar_draw.h"
 
 #include <algorithm>
 
-#include "../../axes/win/scales.h"
-#include "../../data/data_set_store.h"
-#include "../bar_geometry.h"
-#include "curve_draw.h"
+#include "axes/win/scales.h"
+#include "data/data_set_store.h"
+#include "plots/bar_geometry.h"
+#include "plots/win/curve_draw.h"
 
 namespace lmc32 {
 namespace {
@@ -161,7 +161,7 @@ HBRUSH WINAPI CreateBarBrush(HDC dc, int hatch, COLORREF color) {
                           GetBValue(rgb) < kDarkComponentLimit;
         brush = CreateHatchBrush(hatch, dark ? RGB(255, 255, 255) : RGB(0, 0, 0));
     }
-    if (!brush) ErrHdlr(17, 0, nullptr);
+    if (!brush) ErrHdlr(Error::CannotCreateBrush, 0, nullptr);
     return brush;
 }
 

@@ -1,7 +1,7 @@
 // Bar plots of one data set: a curve of plot type 6 draws a vertical bar
 // from the base line to each of its points.
 #pragma once
-#include "curve_cache.h"
+#include "plots/win/curve_cache.h"
 
 namespace lmc32 {
 

@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <cwchar>
 
-#include "../../axes/win/scales.h"
-#include "../../frame/win/attributes.h"
-#include "curve_cache.h"
+#include "axes/win/scales.h"
+#include "frame/win/attributes.h"
+#include "plots/win/curve_cache.h"
 
 using namespace lmc32;
 
@@ -49,7 +49,7 @@ BOOL WINAPI WGChangeMarkerType(GrDesc* graph, int handle, int type, int points, 
     return OnCurve(graph, handle, Attribute::MarkerType, FALSE, [&](CurveDesc& c) {
         if (IsPictureMarker(type)) {
             // Picture markers need placed bitmap and metafile objects.
-            ErrHdlr(30, 2, L"WGChangeMarkerType");
+            ErrHdlr(Error::IllegalParameter, 2, L"WGChangeMarkerType");
             return FALSE;
         }
         c.nMarkType = type;
@@ -193,7 +193,7 @@ int WINAPI WGGetAreaColor(GrDesc* graph, int handle, int /*n*/) {
 BOOL WINAPI WGChangeSingleColor(GrDesc* graph, int handle, int color, int index) {
     return OnCurve(graph, handle, Attribute::SingleColor, FALSE, [&](CurveDesc& c) {
         if (!ColorIndexInList(c, index)) {
-            ErrHdlr(30, 2, L"WGChangeSingleColor");
+            ErrHdlr(Error::IllegalParameter, 2, L"WGChangeSingleColor");
             return FALSE;
         }
         c.pColors[index] = static_cast<COLORREF>(color);
@@ -204,7 +204,7 @@ BOOL WINAPI WGChangeSingleColor(GrDesc* graph, int handle, int color, int index)
 int WINAPI WGGetSingleColor(GrDesc* graph, int handle, int index) {
     return OnCurve(graph, handle, Attribute::SingleColor, 0, [&](CurveDesc& c) {
         if (!ColorIndexInList(c, index)) {
-            ErrHdlr(30, 2, L"WGGetSingleColor");
+            ErrHdlr(Error::IllegalParameter, 2, L"WGGetSingleColor");
             return 0;
         }
         return static_cast<int>(c.pColors[index]);
@@ -236,7 +236,7 @@ BOOL WINAPI WGChangePlotType(GrDesc* graph, int handle, int type) {
         if (type < PlotType::Line || type > PlotType::HorzBars3D) return FALSE;
         if (type >= PlotType::VertBars) {
             // Bar plots are drawn by the bar graphs, which do not exist yet.
-            ErrHdlr(30, 2, L"WGChangePlotType");
+            ErrHdlr(Error::IllegalParameter, 2, L"WGChangePlotType");
             return FALSE;
         }
         c.Obj.nSubType = type;

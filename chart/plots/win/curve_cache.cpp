@@ -1,9 +1,9 @@
-#include "curve_cache.h"
+#include "plots/win/curve_cache.h"
 
 #include <new>
 
-#include "../../axes/win/scales.h"
-#include "../../data/win/data_set_access.h"
+#include "axes/win/scales.h"
+#include "data/win/data_set_access.h"
 
 namespace lmc32 {
 namespace {
@@ -109,12 +109,12 @@ bool ComputeCurvePoints(GrDesc* graph, CurveDesc& curve) {
     FreeCache(curve);
     const data::DataSetDesc* set = CurveDataSet(curve);
     if (!set) {
-        ErrHdlr(55, 0, nullptr);
+        ErrHdlr(Error::BadDataSetHandle, 0, nullptr);
         return false;
     }
     auto* cache = new (std::nothrow) PointCache;
     if (!cache) {
-        ErrHdlr(53, 0, nullptr);
+        ErrHdlr(Error::NoGlobalMemory, 0, nullptr);
         return false;
     }
     cache->xScale = CurveScale(graph, curve, false);
@@ -128,7 +128,7 @@ bool ComputeCurvePoints(GrDesc* graph, CurveDesc& curve) {
                                                     cache->yScale);
     } catch (const std::bad_alloc&) {
         delete cache;
-        ErrHdlr(53, 0, nullptr);
+        ErrHdlr(Error::NoGlobalMemory, 0, nullptr);
         return false;
     }
     cache->drawnLook = drawnLook;
@@ -153,7 +153,7 @@ bool ComputeCurvePoints(GrDesc* graph, CurveDesc& curve) {
 PointCache* CurrentPoints(GrDesc* graph, CurveDesc& curve) {
     const data::DataSetDesc* set = CurveDataSet(curve);
     if (!set) {
-        ErrHdlr(55, 0, nullptr);
+        ErrHdlr(Error::BadDataSetHandle, 0, nullptr);
         return nullptr;
     }
     if (!curve.hCalc || Stale(graph, curve, *curve.hCalc, *set)) {

@@ -5,9 +5,9 @@
 #pragma once
 #include <vector>
 
-#include "../point_cache.h"
-#include "../spline.h"
-#include "curve_record.h"
+#include "plots/point_cache.h"
+#include "plots/spline.h"
+#include "plots/win/curve_record.h"
 
 namespace lmc32 {
 

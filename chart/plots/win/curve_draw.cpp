@@ -1,15 +1,15 @@
-#include "curve_draw.h"
+#include "plots/win/curve_draw.h"
 
 #include <algorithm>
 #include <span>
 #include <vector>
 
-#include "../../axes/win/axes.h"
-#include "../../data/data_set_store.h"
-#include "../column_reduction.h"
-#include "bar_draw.h"
-#include "curve_cache.h"
-#include "markers.h"
+#include "axes/win/axes.h"
+#include "data/data_set_store.h"
+#include "plots/column_reduction.h"
+#include "plots/win/bar_draw.h"
+#include "plots/win/curve_cache.h"
+#include "plots/win/markers.h"
 
 namespace lmc32 {
 
@@ -185,7 +185,7 @@ void DrawCurvePoints(GrDesc* graph, HDC dc, CurveDesc& curve, const data::DataSe
     if (type >= PlotType::VertBars && !DrawsBarPlotType(type)) {
         // Horizontal and 3-D bars are not drawn by this library yet: say
         // so rather than draw something else.
-        ErrHdlr(29, 2, L"CURVE");
+        ErrHdlr(Error::IllegalEditingFunction, 2, L"CURVE");
         return;
     }
     const Points points = Points(cache.points).subspan(std::min(first, cache.points.size()));
@@ -245,22 +245,22 @@ bool IsLineCurve(const ObjDesc& object) {
     return object.nType == ObjectType::Curve && object.nSubType == PlotType::Line;
 }
 
-NewPointsDrawing DrawCurveNewPoints(GrDesc* graph, ObjDesc* object, HDC dc) {
+PartialDrawing DrawCurveNewPoints(GrDesc* graph, ObjDesc* object, HDC dc) {
     CurveDesc* curve = AsCurve(object);
-    if (!curve || !GrowsPointByPoint(*curve)) return NewPointsDrawing::Whole;
-    if (_TopDesc->bTerm) return NewPointsDrawing::Drawn;
+    if (!curve || !GrowsPointByPoint(*curve)) return PartialDrawing::Whole;
+    if (_TopDesc->bTerm) return PartialDrawing::Drawn;
     const data::DataSetDesc* set = CurveDataSet(*curve);
-    if (!set) return NewPointsDrawing::Whole;  // which reports the missing data set
+    if (!set) return PartialDrawing::Whole;  // which reports the missing data set
     // Drawing on to the old picture needs the old picture in place and
     // still true: a data set that lost points, or points now placed
     // elsewhere, need the plot area cleared first.
     if (curve->bSpline || set->nPoints < curve->nDrawn || !DrawnPointsStillInPlace(graph, *curve))
-        return NewPointsDrawing::Repaint;
+        return PartialDrawing::Repaint;
     const LONG drawn = curve->nDrawn;
     PointCache* cache = CurrentPoints(graph, *curve);  // computed again when the data set grew
-    if (!cache) return NewPointsDrawing::Drawn;        // the error is reported
+    if (!cache) return PartialDrawing::Drawn;        // the error is reported
     DrawCurvePoints(graph, dc, *curve, *set, *cache, LastDrawnPoint(cache->points, drawn));
-    return NewPointsDrawing::Drawn;
+    return PartialDrawing::Drawn;
 }
 
 }  // namespace lmc32

@@ -5,9 +5,9 @@
 
 #include <cstddef>
 
-#include "../../data/data_set_record.h"
-#include "../../frame/object_types.h"
-#include "../../frame/win/objects.h"
+#include "data/data_set_record.h"
+#include "frame/object_types.h"
+#include "frame/win/objects.h"
 #include "lmc32.h"
 
 namespace lmc32 {
@@ -68,7 +68,6 @@ struct CurveDesc {
 static_assert(sizeof(CurveDesc) == 624, "page files store the curve record");
 static_assert(offsetof(CurveDesc, dWScale) == 128);
 #endif
-static_assert(sizeof(CurveDesc) <= 624 + kRecordSlack, "the block AllocObjDesc gives a curve");
 
 // The pen's colour as the host gave it (palette index or COLORREF), for
 // fields that keep colours that way.

@@ -4,12 +4,13 @@
 #include <cwchar>
 #include <vector>
 
-#include "../../axes/win/axes.h"
-#include "../../axes/win/scales.h"
-#include "../../data/win/data_set_access.h"
-#include "../../frame/win/page_store.h"
-#include "curve_cache.h"
-#include "curve_draw.h"
+#include "axes/win/axes.h"
+#include "axes/win/scales.h"
+#include "data/win/data_set_access.h"
+#include "frame/win/page_store.h"
+#include "plots/win/curve_cache.h"
+#include "plots/win/curve_draw.h"
+#include "plots/win/plot_types.h"
 
 namespace lmc32 {
 namespace {
@@ -30,7 +31,7 @@ struct CurveDefaults {
 // error (none is made).
 CurveDesc* NewCurve(GrDesc* graph, const CurveDefaults& d) {
     if (!graph) {
-        ErrHdlr(65, 0, nullptr);
+        ErrHdlr(Error::BadGraphDescriptor, 0, nullptr);
         return nullptr;
     }
     auto* curve = reinterpret_cast<CurveDesc*>(AllocObjDesc(graph, ObjectType::Curve, d.plotType));
@@ -48,23 +49,17 @@ CurveDesc* NewCurve(GrDesc* graph, const CurveDefaults& d) {
     return curve;
 }
 
-// The slot AllocObjDesc filled is given up again.
-void Abandon(GrDesc* graph, CurveDesc* curve) {
-    graph->pObjArray[graph->nCurObj] = nullptr;
-    GlobalFree(curve);
-}
-
 // The steps every creation function ends with; the new handle or 0.
 int CompleteCurve(GrDesc* graph, HDC dc, CurveDesc* curve, int dataSet) {
     const data::DataSetDesc* set = FindDataSet(dataSet);
     if (!set) {
-        ErrHdlr(55, 0, nullptr);
-        Abandon(graph, curve);
+        ErrHdlr(Error::BadDataSetHandle, 0, nullptr);
+        AbandonObjDesc(graph, &curve->Obj);
         return 0;
     }
     if (set->nDim > 1) {
-        ErrHdlr(27, 2, L"plotting function");
-        Abandon(graph, curve);
+        ErrHdlr(Error::DataSetDimension, 2, L"plotting function");
+        AbandonObjDesc(graph, &curve->Obj);
         return 0;
     }
     curve->Obj.dCoord[0] = graph->dX1;
@@ -75,7 +70,6 @@ int CompleteCurve(GrDesc* graph, HDC dc, CurveDesc* curve, int dataSet) {
     curve->dWScale[1] = graph->dWX2;
     curve->dWScale[2] = graph->dWY1;
     curve->dWScale[3] = graph->dWY2;
-    curve->Obj.pfnDraw = &DrawCurve;
     ConnectAxLine(graph, &curve->Obj);
     curve->bAxesOver = TRUE;
     curve->nDataFmt = kDefaultDataFormat;
@@ -98,55 +92,7 @@ int CompleteCurve(GrDesc* graph, HDC dc, CurveDesc* curve, int dataSet) {
     return handle;
 }
 
-bool SharedWithAnotherRecord(GrDesc* graph, const CurveDesc* curve, const void* pointer) {
-    auto shares = [&](ObjDesc* other) {
-        const CurveDesc* c = AsCurve(other);
-        return c && c != curve && (c->hCalc == pointer || c->pColors == pointer);
-    };
-    for (int handle = 1; handle <= graph->nObjSlots; ++handle)
-        if (shares(ObjectOf(graph, handle))) return true;
-    return shares(ObjectOf(graph, kTempObjectHandle));
-}
-
 }  // namespace
-
-void ReleaseCurve(GrDesc* graph, ObjDesc* object, bool temporary) {
-    CurveDesc* curve = AsCurve(object);
-    if (!curve) return;
-    // A duplicate shares its original's cache and colour list.
-    if (curve->hCalc && !SharedWithAnotherRecord(graph, curve, curve->hCalc)) DropCurveCache(*curve);
-    if (curve->pColors && !SharedWithAnotherRecord(graph, curve, curve->pColors)) GlobalFree(curve->pColors);
-    curve->hCalc = nullptr;
-    curve->pColors = nullptr;
-    if (!temporary) {
-        data::DataSetDesc* set = CurveDataSet(*curve);
-        if (set && set->nUse > 0) --set->nUse;
-    }
-}
-
-void DropCurveCaches(GrDesc* graph) {
-    std::vector<LONG> shown;  // the data sets this graph's curves show
-    for (int handle = 1; handle <= graph->nObjSlots; ++handle) {
-        if (CurveDesc* curve = AsCurve(ObjectOf(graph, handle))) {
-            DropCurveCache(*curve);
-            if (curve->hDataSet) shown.push_back(curve->hDataSet);
-        }
-    }
-    // A data set shown in other graphs of the page changed for them too.
-    if (!graph->pPage || shown.empty()) return;
-    for (int slot = 0; slot < LMC32_GRAPHS_PER_PAGE; ++slot) {
-        GrDesc* other = GraphInSlot(graph->pPage, slot);
-        if (!other || other == graph) continue;
-        bool dropped = false;
-        for (int handle = 1; handle <= other->nObjSlots; ++handle) {
-            CurveDesc* curve = AsCurve(ObjectOf(other, handle));
-            if (!curve || std::find(shown.begin(), shown.end(), curve->hDataSet) == shown.end()) continue;
-            DropCurveCache(*curve);
-            dropped = true;
-        }
-        if (dropped) InvalidateRect(other->hWnd, nullptr, TRUE);
-    }
-}
 
 }  // namespace lmc32
 
@@ -197,14 +143,14 @@ int WINAPI WGScatterPlot(GrDesc* graph, HDC dc, int dataSet, int markerType, int
 int WINAPI WGScatterPlotEx(GrDesc*, HDC, int, int, LPCWSTR, int, SHORT) {
     // Bitmap and metafile markers are drawn from placed bitmap and
     // metafile objects, which this library cannot make yet.
-    ErrHdlr(30, 2, L"WGScatterPlotEx");
+    ErrHdlr(Error::IllegalParameter, 2, L"WGScatterPlotEx");
     return 0;
 }
 
 void WINAPI WGSetLineStyle(GrDesc* graph, HDC dc, int style, int width, int color) {
     if (!graph) return;
     if (style > 6) {
-        ErrHdlr(30, 2, L"WGSetLineStyle");
+        ErrHdlr(Error::IllegalParameter, 2, L"WGSetLineStyle");
         return;
     }
     const HWND window = graph->CurLine.hWnd;
@@ -220,7 +166,7 @@ void WINAPI WGSetLineStyle(GrDesc* graph, HDC dc, int style, int width, int colo
 BOOL WINAPI WGSetDataFormat(GrDesc* graph, int handle, int format, int precision) {
     ObjDesc* object = ObjectOf(graph, handle);
     if (!object || (object->nType != ObjectType::Curve && object->nType != ObjectType::Group)) {
-        ErrHdlr(56, 0, nullptr);
+        ErrHdlr(Error::BadObjectHandle, 0, nullptr);
         return FALSE;
     }
     if (CurveDesc* curve = AsCurve(object)) {
@@ -237,7 +183,7 @@ void WINAPI DestroyCalcData(ObjDesc* object) {
 BOOL WINAPI WGReconnectDataSet(GrDesc* graph, int handle, int dataSet) {
     ObjDesc* object = ObjectOf(graph, handle);
     if (!object) {
-        ErrHdlr(56, 0, nullptr);
+        ErrHdlr(Error::BadObjectHandle, 0, nullptr);
         return FALSE;
     }
     CurveDesc* curve = AsCurve(object);
@@ -253,7 +199,7 @@ BOOL WINAPI WGReconnectDataSet(GrDesc* graph, int handle, int dataSet) {
     if (!set) {
         curve->hDataSet = 0;
         curve->pSetRec = nullptr;
-        ErrHdlr(55, 0, nullptr);
+        ErrHdlr(Error::BadDataSetHandle, 0, nullptr);
         return FALSE;
     }
     ++set->nUse;
@@ -264,7 +210,7 @@ BOOL WINAPI WGReconnectDataSet(GrDesc* graph, int handle, int dataSet) {
         if (have < static_cast<SIZE_T>(set->nPoints)) {
             auto* longer = static_cast<COLORREF*>(GlobalAlloc(GPTR, static_cast<SIZE_T>(set->nPoints) * sizeof(COLORREF)));
             if (!longer) {
-                ErrHdlr(53, 0, nullptr);
+                ErrHdlr(Error::NoGlobalMemory, 0, nullptr);
                 return FALSE;
             }
             std::copy(curve->pColors, curve->pColors + have, longer);

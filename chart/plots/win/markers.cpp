@@ -1,9 +1,9 @@
-#include "markers.h"
+#include "plots/win/markers.h"
 
 #include <cmath>
 
-#include "../../axes/win/scales.h"
-#include "../../data/data_set_store.h"
+#include "axes/win/scales.h"
+#include "data/data_set_store.h"
 
 using namespace lmc32;
 

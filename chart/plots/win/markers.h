@@ -2,7 +2,7 @@
 #pragma once
 #include <span>
 
-#include "curve_cache.h"
+#include "plots/win/curve_cache.h"
 
 namespace lmc32 {
 

@@ -2,8 +2,8 @@
 #include <cmath>
 #include <limits>
 
-#include "../../data/data_set_queries.h"
-#include "curve_cache.h"
+#include "data/data_set_queries.h"
+#include "plots/win/curve_cache.h"
 
 using namespace lmc32;
 

@@ -1,9 +1,9 @@
-// Loading and unloading of the library.
-#include "../palette.h"
-#include "guarded_call.h"
-#include "library_state.h"
-#include "trace_log.h"
-#include "../../annotation/win/fonts.h"
+// Loading and unloading of the library: the DLL's entry point.
+#include "frame/palette.h"
+#include "frame/win/guarded_call.h"
+#include "frame/win/library_state.h"
+#include "frame/win/trace_log.h"
+#include "annotation/win/fonts.h"
 
 namespace lmc32 {
 namespace {
