@@ -140,6 +140,15 @@ zu_wine_test(lmc32_inner_wintest
         resources/lmc32.rc
     LIBS lmc32_impl)
 
+# What the library holds once pages with every object type are gone,
+# counted by the library's parts themselves.
+zu_wine_test(lmc32_live_resources_wintest
+    SOURCES
+        tests/live_resources_test.cpp
+        tests/message_box_answerer.cpp
+        resources/lmc32.rc
+    LIBS lmc32_impl)
+
 # Coordinates, axes and signal processing through the DLL's interface.
 zu_wine_test(lmc32_axes_dsp_wintest
     SOURCES

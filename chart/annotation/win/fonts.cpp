@@ -15,6 +15,8 @@
 
 #include "annotation/font_faces.h"
 #include "annotation/win/wide_text.h"
+#include "frame/win/memory.h"
+#include "frame/win/gdi_objects.h"
 
 namespace lmc32 {
 namespace {
@@ -60,28 +62,23 @@ void FillStyle(TextDesc& text, int color, int points, int style) {
 
 template <class T>
 T* NewBlock(size_t count) {
-    HGLOBAL block = GlobalAlloc(GHND, count ? count * sizeof(T) : sizeof(T));
+    HGLOBAL block = BlockAlloc(GHND, count ? count * sizeof(T) : sizeof(T));
     return block ? static_cast<T*>(GlobalLock(block)) : nullptr;
-}
-void FreeBlock(const void* pointer) {
-    if (!pointer) return;
-    HGLOBAL block = GlobalHandle(pointer);
-    GlobalUnlock(block);
-    GlobalFree(block);
 }
 
 }  // namespace
 
 bool EnsureFontTable() {
     if (g_table.count > 0) return true;
-    HDC screen = GetDC(nullptr);
-    if (!screen) return false;
     FontFaces faces;
-    LOGFONTW wanted{};
-    wanted.lfCharSet = DEFAULT_CHARSET;
-    EnumFontFamiliesExW(screen, &wanted, reinterpret_cast<FONTENUMPROCW>(&FontEnumFunc),
-                        reinterpret_cast<LPARAM>(&faces), 0);
-    ReleaseDC(nullptr, screen);
+    {
+        WindowDC screen(nullptr);
+        if (!screen) return false;
+        LOGFONTW wanted{};
+        wanted.lfCharSet = DEFAULT_CHARSET;
+        EnumFontFamiliesExW(screen.get(), &wanted, reinterpret_cast<FONTENUMPROCW>(&FontEnumFunc),
+                            reinterpret_cast<LPARAM>(&faces), 0);
+    }
     if (faces.empty()) return false;
     faces.Sort();
 
@@ -91,7 +88,7 @@ bool EnsureFontTable() {
     made.charSets = NewBlock<BYTE>(count);
     made.pitchAndFamilies = NewBlock<BYTE>(count);
     if (!made.names || !made.charSets || !made.pitchAndFamilies) {
-        FreeBlock(made.names), FreeBlock(made.charSets), FreeBlock(made.pitchAndFamilies);
+        LockedBlockFree(made.names), LockedBlockFree(made.charSets), LockedBlockFree(made.pitchAndFamilies);
         return false;
     }
     for (size_t i = 0; i < count; ++i) {
@@ -125,7 +122,7 @@ void ApplyFallbackFace(TextDesc& text) {
 }
 
 void FreeFontTable() {
-    FreeBlock(g_table.names), FreeBlock(g_table.charSets), FreeBlock(g_table.pitchAndFamilies);
+    LockedBlockFree(g_table.names), LockedBlockFree(g_table.charSets), LockedBlockFree(g_table.pitchAndFamilies);
     g_table = {};
 }
 

@@ -13,6 +13,7 @@
 #include "annotation/win/fonts.h"
 #include "annotation/win/labels_record.h"
 #include "annotation/win/wide_text.h"
+#include "frame/win/memory.h"
 
 namespace lmc32 {
 
@@ -173,10 +174,10 @@ int WINAPI WGLabelAxisStringsNew(GrDesc* graph, HDC dc, int axis, int position, 
     // Split in a block of our own: the host's text stays as it was.
     const std::vector<char16_t> own =
         OwnLabelBlock(Utf16View(text));
-    HGLOBAL block = GlobalAlloc(GHND, own.size() * sizeof(WCHAR));
+    HGLOBAL block = BlockAlloc(GHND, own.size() * sizeof(WCHAR));
     auto* copy = block ? static_cast<WCHAR*>(GlobalLock(block)) : nullptr;
     if (!copy) {
-        if (block) GlobalFree(block);
+        if (block) BlockFree(block);
         ErrHdlr(Error::NoGlobalMemory, 0, nullptr);
         return 0;
     }
@@ -185,7 +186,7 @@ int WINAPI WGLabelAxisStringsNew(GrDesc* graph, HDC dc, int axis, int position, 
     LabelsDesc* labels = NewStringLabels(graph, axis, position, firstTick, &handle);
     if (!labels) {
         GlobalUnlock(block);
-        GlobalFree(block);
+        BlockFree(block);
         return 0;
     }
     labels->pStrings = copy;

@@ -15,6 +15,7 @@
 #include "annotation/win/labels_record.h"
 #include "annotation/win/text_record.h"
 #include "annotation/win/wide_text.h"
+#include "frame/win/gdi_objects.h"
 
 namespace lmc32 {
 namespace {
@@ -185,17 +186,19 @@ private:
         const LONG raise = -small.lfHeight * 3 / 5;
         const int baseLength = static_cast<int>(label.base.size()), expLength = static_cast<int>(label.exponent.size());
         const LONG baseWidth = MeasureText(dc_, Wide(label.base), baseLength).cx;
-        HFONT smallFont = CreateFontIndirectW(&small);
-        HGDIOBJ normal = SelectObject(dc_, smallFont);
-        const LONG expWidth = MeasureText(dc_, Wide(label.exponent), expLength).cx;
+        LONG expWidth = 0;
         const bool right = (align & TA_CENTER) == TA_RIGHT;
-        if (!building_) {
-            SetTextAlign(dc_, (right ? TA_RIGHT : TA_LEFT) | TA_BASELINE);
-            const LONG expX = right ? at.x : (align & TA_CENTER) == TA_CENTER ? at.x + baseWidth / 2 : at.x + baseWidth;
-            TextOutW(dc_, expX, at.y - raise, Wide(label.exponent), expLength);
+        {
+            OwnedGdi<HFONT> smallFont(CreateFontIndirectW(&small));
+            SelectedObject selected(dc_, smallFont.get());
+            expWidth = MeasureText(dc_, Wide(label.exponent), expLength).cx;
+            if (!building_) {
+                SetTextAlign(dc_, (right ? TA_RIGHT : TA_LEFT) | TA_BASELINE);
+                const LONG expX =
+                    right ? at.x : (align & TA_CENTER) == TA_CENTER ? at.x + baseWidth / 2 : at.x + baseWidth;
+                TextOutW(dc_, expX, at.y - raise, Wide(label.exponent), expLength);
+            }
         }
-        SelectObject(dc_, normal);
-        DeleteObject(smallFont);
         if (!building_) {
             SetTextAlign(dc_, align | TA_BASELINE);
             TextOutW(dc_, right ? at.x - expWidth : at.x, at.y, Wide(label.base), baseLength);

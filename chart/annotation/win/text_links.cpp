@@ -7,6 +7,7 @@
 #include "frame/win/objects.h"
 #include "annotation/win/labels_record.h"
 #include "annotation/win/text_record.h"
+#include "frame/win/memory.h"
 
 namespace lmc32 {
 
@@ -30,9 +31,7 @@ void ForgetTitleAxis(TextObjDesc& title, const ObjDesc& deleted, int deletedHand
 void ReleaseLabels(ObjDesc& object) {
     auto& labels = reinterpret_cast<LabelsDesc&>(object);
     if (labels.bOwnStrings && labels.pStrings) {
-        HGLOBAL block = GlobalHandle(labels.pStrings);
-        GlobalUnlock(block);
-        GlobalFree(block);
+        LockedBlockFree(labels.pStrings);
     } else if (labels.hStrings) {
         GlobalUnlock(labels.hStrings);  // the host's block: only our lock goes
     }

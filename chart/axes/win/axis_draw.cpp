@@ -9,6 +9,7 @@
 #include "axes/ticks.h"
 #include "frame/win/library_state.h"
 #include "axes/win/axes.h"
+#include "frame/win/gdi_objects.h"
 
 namespace lmc32 {
 namespace {
@@ -98,25 +99,25 @@ public:
         const int32_t plotFrom = horizontal ? plot.top : plot.left, plotTo = horizontal ? plot.bottom : plot.right;
 
         UnclipPlot(graph_, dc_);
-        HGDIOBJ oldPen = SelectObject(dc_, GetStockObject(BLACK_PEN));
-        HPEN majorGrid = nullptr, minorGrid = nullptr;
+        // Declared before the selection, so that the context holds the old
+        // pen again when they are deleted.
+        OwnedGdi<HPEN> majorGrid(nullptr), minorGrid(nullptr), axisPen(nullptr);
+        SelectedObject selected(dc_, GetStockObject(BLACK_PEN));
         if (!axis_.bNoGrid) {
-            if (axis_.bMajorGrid && !(majorGrid = MakePen(axis_.MajorGridLine))) return Finish(oldPen, nullptr, nullptr);
-            if (axis_.bMinorGrid && !(minorGrid = MakePen(axis_.MinorGridLine)))
-                return Finish(oldPen, majorGrid, nullptr);
+            if (axis_.bMajorGrid && !majorGrid.Reset(MakePen(axis_.MajorGridLine))) return;
+            if (axis_.bMinorGrid && !minorGrid.Reset(MakePen(axis_.MinorGridLine))) return;
         }
         // Grid lines first, so that the axis and its ticks lie on top.
         SetBkMode(dc_, TRANSPARENT);
         for (const Tick& tick : layout.ticks) {
-            HPEN pen = tick.major ? majorGrid : minorGrid;
+            HPEN pen = tick.major ? majorGrid.get() : minorGrid.get();
             if (!pen || !tick.grid) continue;
             SelectObject(dc_, pen);
             Line(horizontal, tick.at, plotFrom, plotTo);
         }
 
-        HPEN axisPen = MakePen(axis_.Obj.Line);
-        if (!axisPen) return Finish(oldPen, majorGrid, minorGrid);
-        SelectObject(dc_, axisPen);
+        if (!axisPen.Reset(MakePen(axis_.Obj.Line))) return;
+        SelectObject(dc_, axisPen.get());
         SetBkMode(dc_, axis_.Obj.Line.nStyle == PS_SOLID ? OPAQUE : TRANSPARENT);
         const int oldRop = SetROP2(dc_, axis_.Obj.bHighlight ? R2_NOT : R2_COPYPEN);
         Line(horizontal, at, start, end, true);
@@ -125,9 +126,6 @@ public:
             Line(horizontal, tick.at, OffsetLogical(at, -int64_t{span.before}), OffsetLogical(at, span.after));
         }
         SetROP2(dc_, oldRop);
-        SelectObject(dc_, oldPen);
-        DeleteObject(axisPen);
-        Finish(nullptr, majorGrid, minorGrid);
     }
 
 private:
@@ -148,12 +146,6 @@ private:
             MoveToEx(dc_, from, along, nullptr);
             LineTo(dc_, to, along);
         }
-    }
-
-    void Finish(HGDIOBJ oldPen, HPEN majorGrid, HPEN minorGrid) {
-        if (oldPen) SelectObject(dc_, oldPen);
-        if (majorGrid) DeleteObject(majorGrid);
-        if (minorGrid) DeleteObject(minorGrid);
     }
 
     GrDesc* graph_;

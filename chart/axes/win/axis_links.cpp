@@ -6,6 +6,7 @@
 #include "frame/win/object_type_table.h"
 #include "frame/win/objects.h"
 #include "axes/win/axes.h"
+#include "frame/win/memory.h"
 
 namespace lmc32 {
 namespace {
@@ -103,7 +104,7 @@ constexpr int kKeptStates = 10;
 
 void FreeKept(HGLOBAL (&kept)[kKeptStates]) {
     for (HGLOBAL& block : kept) {
-        if (block) GlobalFree(block);
+        if (block) BlockFree(block);
         block = nullptr;
     }
 }

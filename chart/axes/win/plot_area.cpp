@@ -5,6 +5,7 @@
 
 #include "frame/win/page_store.h"
 #include "axes/win/scales.h"
+#include "frame/win/gdi_objects.h"
 
 namespace lmc32 {
 namespace {
@@ -19,19 +20,17 @@ RECT PlotRect(const GrDesc& graph) {
 }
 
 void FillWith(HDC dc, HRGN region, COLORREF color) {
-    HBRUSH brush = CreateSolidBrush(color);
+    OwnedGdi<HBRUSH> brush(CreateSolidBrush(color));
     if (!brush) {
         ErrHdlr(Error::CannotCreateBrush, 0, nullptr);
         return;
     }
-    FillRgn(dc, region, brush);
-    DeleteObject(brush);
+    FillRgn(dc, region, brush.get());
 }
 
 void FillBand(HDC dc, LONG left, LONG top, LONG right, LONG bottom, COLORREF color) {
-    HRGN band = CreateRectRgn(left, top, right, bottom);
-    FillWith(dc, band, color);
-    DeleteObject(band);
+    OwnedGdi<HRGN> band(CreateRectRgn(left, top, right, bottom));
+    FillWith(dc, band.get(), color);
 }
 
 // A frame standing out of the page: light top and left edges, shaded
@@ -61,12 +60,10 @@ void PaintGraphBackground(HDC dc, GrDesc* graph) {
         return;
     }
     if (!graph->bEraseBack) return;
-    HRGN outside = CreateRectRgn(0, 0, graph->cxLog, graph->cyLog);
-    HRGN plot = CreateRectRgnIndirect(&graph->rcPlot);
-    CombineRgn(outside, outside, plot, RGN_DIFF);
-    FillWith(dc, outside, graph->crGraphBack);
-    DeleteObject(plot);
-    DeleteObject(outside);
+    OwnedGdi<HRGN> outside(CreateRectRgn(0, 0, graph->cxLog, graph->cyLog));
+    OwnedGdi<HRGN> plot(CreateRectRgnIndirect(&graph->rcPlot));
+    CombineRgn(outside.get(), outside.get(), plot.get(), RGN_DIFF);
+    FillWith(dc, outside.get(), graph->crGraphBack);
     if (graph->nRaised) RaisedFrame(dc, *graph, graph->crGraphBack);
 }
 
@@ -86,7 +83,7 @@ void PaintPlotBackground(HDC dc, GrDesc* graph) {
     // recording no longer selects it.
     if (graph->hMetaDC && brush) {
         SelectObject(dc, GetStockObject(WHITE_BRUSH));
-        DeleteObject(brush);
+        DeleteObject(Uncounted(brush));
     }
 }
 

@@ -39,12 +39,4 @@ AxisMapping GraphScale(const GrDesc& graph, bool vertical) {
     return scale;
 }
 
-GraphContext::GraphContext(const GrDesc& graph) : window_(graph.hWnd), dc_(GetDC(graph.hWnd)) {
-    if (dc_) ApplyGraphMapping(dc_, graph);
-}
-
-GraphContext::~GraphContext() {
-    if (dc_) ReleaseDC(window_, dc_);
-}
-
 }  // namespace lmc32

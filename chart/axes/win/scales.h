@@ -3,6 +3,7 @@
 // area's edges.
 #pragma once
 #include "axes/scaling.h"
+#include "frame/win/page_store.h"
 #include "lmc32.h"
 
 namespace lmc32 {
@@ -18,19 +19,5 @@ AxisMapping AxisScale(const GrDesc& graph, const AxisDesc& axis, bool vertical);
 // decade range when the graph's scale type for it is logarithmic.
 AxisMapping GraphScale(const GrDesc& graph, bool vertical);
 
-// A screen context of the graph's window with the graph mapping; released
-// on destruction.
-class GraphContext {
-public:
-    explicit GraphContext(const GrDesc& graph);
-    ~GraphContext();
-    GraphContext(const GraphContext&) = delete;
-    GraphContext& operator=(const GraphContext&) = delete;
-    HDC dc() const { return dc_; }
-
-private:
-    HWND window_;
-    HDC dc_;
-};
 
 }  // namespace lmc32

@@ -1,6 +1,7 @@
 #include "data/win/data_set_access.h"
 
 #include "frame/win/library_state.h"
+#include "frame/win/memory.h"
 
 namespace lmc32 {
 namespace {
@@ -11,11 +12,11 @@ static_assert(sizeof(wchar_t) == sizeof(char16_t), "names are UTF-16 on both sid
 // set's life and unlocked before they are freed.
 class GlobalMemoryHost final : public data::DataSetHost {
 public:
-    void* AllocateBlock(std::size_t bytes) override { return GlobalAlloc(GHND, bytes ? bytes : 1); }
+    void* AllocateBlock(std::size_t bytes) override { return BlockAlloc(GHND, bytes ? bytes : 1); }
     void* LockBlock(void* block) override { return GlobalLock(block); }
     void FreeBlock(void* block) override {
         GlobalUnlock(block);
-        GlobalFree(block);
+        BlockFree(block);
     }
     std::size_t BlockSize(void* block) override { return GlobalSize(block); }
     bool IsReadable(const void* address) override { return !IsBadReadPtr(address, sizeof(double)); }

@@ -4,6 +4,7 @@
 #include "frame/win/library_state.h"
 #include "frame/win/trace_log.h"
 #include "annotation/win/fonts.h"
+#include "frame/win/gdi_objects.h"
 
 namespace lmc32 {
 namespace {
@@ -26,7 +27,7 @@ bool RegisterLibraryClasses(HINSTANCE module) {
     button.lpszClassName = L"CusButton";
     if (!RegisterClassW(&button)) return true;  // neither class, but the library still loads
 
-    g_dataTableBrush = CreateSolidBrush(PaletteEntry(kDataTableBrushColor));
+    g_dataTableBrush = Counted(CreateSolidBrush(PaletteEntry(kDataTableBrushColor)));
     WNDCLASSW table{};
     table.style = CS_VREDRAW | CS_HREDRAW | CS_SAVEBITS;
     table.lpfnWndProc = DefWindowProcW;
@@ -44,12 +45,11 @@ void FillScreenDevice(HINSTANCE module) {
     DevDesc& screen = ScreenDevice();
     screen.nScreenWidth = GetSystemMetrics(SM_CXSCREEN);
     screen.nScreenHeight = GetSystemMetrics(SM_CYSCREEN);
-    HDC dc = GetDC(nullptr);
+    WindowDC dc(nullptr);
     if (dc) {
-        screen.nScreenPpiX = GetDeviceCaps(dc, LOGPIXELSX);
-        screen.nScreenPpiY = GetDeviceCaps(dc, LOGPIXELSY);
-        screen.nColors = GetDeviceCaps(dc, NUMCOLORS);
-        ReleaseDC(nullptr, dc);
+        screen.nScreenPpiX = GetDeviceCaps(dc.get(), LOGPIXELSX);
+        screen.nScreenPpiY = GetDeviceCaps(dc.get(), LOGPIXELSY);
+        screen.nColors = GetDeviceCaps(dc.get(), NUMCOLORS);
     }
     screen.hModule = module;
 }
@@ -67,7 +67,7 @@ BOOL OnProcessAttach(HINSTANCE module) {
 void OnProcessDetach() {
     OutputDebugStringA("LMC32-DLL: DLL_PROCESS_DETACH Begin");
     if (--g_attachCount < 1) {
-        if (g_dataTableBrush) DeleteObject(g_dataTableBrush);
+        if (g_dataTableBrush) DeleteObject(Uncounted(g_dataTableBrush));
         g_dataTableBrush = nullptr;
         RemoveFaultHandler();
         FreeFontTable();

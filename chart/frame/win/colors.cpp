@@ -1,5 +1,6 @@
 // The exported colour functions over the palette.
 #include "frame/palette.h"
+#include "frame/win/gdi_objects.h"
 #include "frame/win/library_state.h"
 
 using namespace lmc32;
@@ -9,9 +10,8 @@ extern "C" {
 COLORREF WINAPI WGGetRGBColor(COLORREF color) { return ResolveColor(color); }
 
 COLORREF WINAPI WGGetNearestRGBColor(COLORREF color) {
-    HDC screen = GetDC(nullptr);
-    COLORREF nearest = screen ? GetNearestColor(screen, color) : CLR_INVALID;
-    if (screen) ReleaseDC(nullptr, screen);
+    WindowDC screen(nullptr);
+    const COLORREF nearest = screen ? GetNearestColor(screen.get(), color) : CLR_INVALID;
     return nearest == CLR_INVALID ? color : nearest;
 }
 

@@ -10,4 +10,9 @@ namespace lmc32 {
 // the stock font first, and ConfigureText will not delete it again.
 void DeleteConfiguredFont(HDC dc, HFONT font);
 
+// Brushes a metafile recording replaced are named by handle in it until it
+// is closed: they are kept until then, and the maker of the recording calls
+// this once it has closed it.
+void DeleteObjectsKeptForRecording();
+
 }  // namespace lmc32

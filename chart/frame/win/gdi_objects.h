@@ -54,7 +54,15 @@ public:
 
     Handle get() const { return handle_; }
     explicit operator bool() const { return handle_ != nullptr; }
-    Handle Release() { return std::exchange(handle_, nullptr); }
+    // Hands the object over to whoever takes it (a host): no longer the
+    // library's to count or delete.
+    Handle Release() { return Uncounted(std::exchange(handle_, nullptr)); }
+    // Owns `made` instead (the one owned before is deleted); false for null.
+    bool Reset(Handle made) {
+        if (handle_) DeleteObject(Uncounted(handle_));
+        handle_ = Counted(made);
+        return handle_ != nullptr;
+    }
 
 private:
     Handle handle_;

@@ -3,6 +3,7 @@
 #include "frame/palette.h"
 #include "frame/win/page_store.h"
 #include "frame/win/trace_log.h"
+#include "frame/win/memory.h"
 
 namespace lmc32 {
 namespace {
@@ -39,7 +40,7 @@ GrDesc* WINAPI InitGraph(TopDesc* top, PgDesc* page, double left, double top_, d
         TraceEnd(kTraceGraph, nullptr);
         return nullptr;
     }
-    auto* graph = static_cast<GrDesc*>(GlobalAlloc(GPTR, sizeof(GrDesc)));
+    auto* graph = static_cast<GrDesc*>(BlockAlloc(GPTR, sizeof(GrDesc)));
     if (!graph) {
         ErrHdlr(Error::NoGlobalMemory, 0, nullptr);
         TraceEnd(kTraceGraph, nullptr);
@@ -59,7 +60,8 @@ GrDesc* WINAPI InitGraph(TopDesc* top, PgDesc* page, double left, double top_, d
     graph->nObjSlots = kInitialObjectSlots;
     graph->dwMagic = LMC32_GRAPH_MAGIC;
 
-    HDC screen = GetDC(page->hWnd);
+    WindowDC pageDC(page->hWnd);
+    HDC screen = pageDC.get();
     ApplyPageMapping(screen, *page);
     graph->Border.nColor = borderColor;
     graph->Border.nPixWidth = borderWidth;
@@ -86,7 +88,6 @@ GrDesc* WINAPI InitGraph(TopDesc* top, PgDesc* page, double left, double top_, d
     const LONG colors = GetDevDesc()->nColors;
     if (screen && (colors < 0 || colors >= 17))
         SetPaletteEntry(kDisplayAdjustedEntry, GetNearestColor(screen, DefaultPalette()[kDisplayAdjustedEntry]));
-    ReleaseDC(page->hWnd, screen);
 
     if (page->cxLog && page->cyLog) {
         graph->fX = static_cast<float>(graph->xLog) / static_cast<float>(page->cxLog);
@@ -102,7 +103,7 @@ GrDesc* WINAPI InitGraph(TopDesc* top, PgDesc* page, double left, double top_, d
     graph->bBuilding = TRUE;
     graph->bBuilt = FALSE;
     graph->pPage = page;
-    graph->hObjArray = GlobalAlloc(GHND, kInitialObjectSlots * sizeof(HGLOBAL));
+    graph->hObjArray = BlockAlloc(GHND, kInitialObjectSlots * sizeof(HGLOBAL));
     graph->pObjArray = graph->hObjArray ? static_cast<HGLOBAL*>(GlobalLock(graph->hObjArray)) : nullptr;
     graph->pBuilder = builder;
 
@@ -186,8 +187,8 @@ void WINAPI WGSetGraphBorder(GrDesc* graph, BOOL on, int color, int width) {
         InvalidateRect(graph->hWnd, nullptr, TRUE);
         return;
     }
-    HDC dc = GetDC(graph->hWnd);
-    ApplyGraphMapping(dc, *graph);
+    GraphContext context(*graph);
+    HDC dc = context.dc();
     const POINT logical = PixelsToLogical(dc, width);
     graph->Border = {PS_INSIDEFRAME, logical.x, logical.y, WGGetRGBColor(static_cast<COLORREF>(color)), width,
                      color, graph->hWnd};
@@ -196,7 +197,6 @@ void WINAPI WGSetGraphBorder(GrDesc* graph, BOOL on, int color, int width) {
     SelectObject(dc, GetStockObject(HOLLOW_BRUSH));
     Rectangle(dc, 0, 0, graph->cxLog, graph->cyLog);
     CleanGDI(dc);
-    ReleaseDC(graph->hWnd, dc);
 }
 
 void WINAPI WGRaiseGraph(GrDesc* graph, int depth) {

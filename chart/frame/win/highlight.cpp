@@ -40,17 +40,17 @@ void HighlightObj(GrDesc* graph, int handle) {
     // Clicks during the flash would act on a graph that is being drawn.
     EnableWindow(graph->hWnd, FALSE);
     if (pageWindow) EnableWindow(pageWindow, FALSE);
-    HDC dc = GetDC(graph->hWnd);
-    ApplyGraphMapping(dc, *graph);
-    void* const savedCurrent = graph->pCurObj;
-    for (int round = 0; round < 2; ++round) {
-        DrawOnce(graph, object, dc, true);
-        Delay(kFlashPause, FALSE);
-        DrawOnce(graph, object, dc, false);
-        if (round == 0) Delay(kFlashPause, FALSE);
+    {
+        GraphContext context(*graph);
+        void* const savedCurrent = graph->pCurObj;
+        for (int round = 0; context.dc() && round < 2; ++round) {
+            DrawOnce(graph, object, context.dc(), true);
+            Delay(kFlashPause, FALSE);
+            DrawOnce(graph, object, context.dc(), false);
+            if (round == 0) Delay(kFlashPause, FALSE);
+        }
+        graph->pCurObj = savedCurrent;
     }
-    graph->pCurObj = savedCurrent;
-    ReleaseDC(graph->hWnd, dc);
     if (pageWindow) EnableWindow(pageWindow, TRUE);
     EnableWindow(graph->hWnd, TRUE);
     // A filled shape may have covered what lies beneath it.

@@ -2,6 +2,8 @@
 #include "frame/bad_value.h"
 #include "frame/win/library_state.h"
 #include "frame/win/window_procs.h"
+#include "frame/win/memory.h"
+#include "frame/win/gdi_objects.h"
 
 namespace lmc32 {
 namespace {
@@ -66,7 +68,7 @@ BOOL WINAPI InitTop(TopDesc* top, WNDPROC pageProc, WNDPROC graphProc, UINT grap
     top->pDevDesc = &ScreenDevice();
     for (HGLOBAL& entry : top->hPgDesc) entry = nullptr;
 
-    top->hClipRgn = CreateRectRgn(0, 0, 30000, 30000);
+    top->hClipRgn = Counted(CreateRectRgn(0, 0, 30000, 30000));
     WGSetTextParams(0, kDefaultPitchAndFamily, kDefaultTextPoints, 0);
     if (!top->PrintOpts.bPrintOptsSet) SetDefaultPrintOptions(top->PrintOpts);
 
@@ -98,11 +100,11 @@ BOOL WINAPI InitTop(TopDesc* top, WNDPROC pageProc, WNDPROC graphProc, UINT grap
 }
 
 void WINAPI WGInit(HINSTANCE hInst, HWND hWndMain) {
-    HGLOBAL block = GlobalAlloc(GHND, sizeof(TopDesc));
+    HGLOBAL block = BlockAlloc(GHND, sizeof(TopDesc));
     TopDesc* top = block ? static_cast<TopDesc*>(GlobalLock(block)) : nullptr;
     if (!top) {
         // The previous descriptor, if any, stays current and usable.
-        if (block) GlobalFree(block);
+        if (block) BlockFree(block);
         ErrHdlr(Error::NoGlobalMemory, 0, nullptr);
         return;
     }
@@ -124,7 +126,7 @@ BOOL WINAPI Cleanup(TopDesc* top, BOOL bFreeArrays) {
     if (top->hGraphCursor) DestroyCursor(top->hGraphCursor);
     top->hGraphCursor = nullptr;
     top->bInit = FALSE;
-    if (top->hClipRgn) DeleteObject(top->hClipRgn);
+    if (top->hClipRgn) DeleteObject(Uncounted(top->hClipRgn));
     top->hClipRgn = nullptr;
     return TRUE;
 }

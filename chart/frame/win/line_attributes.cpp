@@ -33,13 +33,11 @@ BOOL WINAPI WGChangeLineWidth(GrDesc* graph, int handle, int width, int n) {
     line->nPixWidth = width;
     line->nWidthX = line->nWidthY = 0;
     if (line->nStyle == PS_SOLID || line->nStyle == PS_INSIDEFRAME) {
-        HDC dc = GetDC(graph->hWnd);
-        if (dc) {
-            ApplyGraphMapping(dc, *graph);
-            const POINT logical = PixelsToLogical(dc, width);
+        GraphContext context(*graph);
+        if (context.dc()) {
+            const POINT logical = PixelsToLogical(context.dc(), width);
             line->nWidthX = logical.x;
             line->nWidthY = logical.y;
-            ReleaseDC(graph->hWnd, dc);
         }
     }
     return TRUE;

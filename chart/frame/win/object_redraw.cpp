@@ -8,19 +8,21 @@ namespace lmc32 {
 
 void DrawObjectNow(GrDesc* graph, ObjDesc* object, PartialDrawing (*partial)(GrDesc*, ObjDesc*, HDC)) {
     if (!object->pfnDraw || !object->bVisible) return;
-    HDC dc = GetDC(graph->hWnd);
-    if (!dc) {
-        InvalidateObjectArea(graph, object);
-        return;
+    PartialDrawing drawing = PartialDrawing::Whole;
+    {
+        GraphContext context(*graph);
+        HDC dc = context.dc();
+        if (!dc) {
+            InvalidateObjectArea(graph, object);
+            return;
+        }
+        void* previous = graph->pCurObj;
+        graph->pCurObj = object;
+        if (partial) drawing = partial(graph, object, dc);
+        if (drawing == PartialDrawing::Whole) object->pfnDraw(graph, dc);
+        graph->pCurObj = previous;
+        CleanGDI(dc);
     }
-    ApplyGraphMapping(dc, *graph);
-    void* previous = graph->pCurObj;
-    graph->pCurObj = object;
-    const PartialDrawing drawing = partial ? partial(graph, object, dc) : PartialDrawing::Whole;
-    if (drawing == PartialDrawing::Whole) object->pfnDraw(graph, dc);
-    graph->pCurObj = previous;
-    CleanGDI(dc);
-    ReleaseDC(graph->hWnd, dc);
     if (drawing == PartialDrawing::Repaint) InvalidateObjectArea(graph, object);
 }
 

@@ -7,6 +7,7 @@
 #include "frame/object_types.h"
 #include "frame/win/object_type_table.h"
 #include "frame/win/page_store.h"
+#include "frame/win/memory.h"
 
 namespace lmc32 {
 
@@ -47,7 +48,7 @@ ObjDesc* AllocObjDesc(GrDesc* graph, int type, int subType) {
     }
     const ObjectTypeRow* row = RowOfType(type);
     const std::size_t size = std::max(static_cast<std::size_t>(interfaceSize), row ? row->recordBytes : 0);
-    auto* object = static_cast<ObjDesc*>(GlobalAlloc(GPTR, size));
+    auto* object = static_cast<ObjDesc*>(BlockAlloc(GPTR, size));
     if (!object) {
         ErrHdlr(Error::NoGlobalMemory, 0, nullptr);
         return nullptr;
@@ -68,7 +69,7 @@ void AbandonObjDesc(GrDesc* graph, ObjDesc* object) {
     if (graph->nCurObj < graph->nObjSlots && graph->pObjArray[graph->nCurObj] == object)
         graph->pObjArray[graph->nCurObj] = nullptr;
     if (graph->pCurObj == object) graph->pCurObj = nullptr;
-    GlobalFree(object);
+    BlockFree(object);
 }
 
 void InvalidateObjectArea(GrDesc* graph, const ObjDesc* object) {
@@ -88,15 +89,15 @@ void InvalidateObjectArea(GrDesc* graph, const ObjDesc* object) {
                 std::max(object->rcObj.top, object->rcObj.bottom)};
         InflateRect(&area, 4 * graph->cxPixel, 4 * graph->cyPixel);
     }
-    HDC dc = GetDC(graph->hWnd);
-    if (!dc) {
-        // Without a context the area cannot be converted: all of it.
-        InvalidateRect(graph->hWnd, nullptr, erase);
-        return;
+    {
+        GraphContext context(*graph);
+        if (!context.dc()) {
+            // Without a context the area cannot be converted: all of it.
+            InvalidateRect(graph->hWnd, nullptr, erase);
+            return;
+        }
+        LPtoDP(context.dc(), reinterpret_cast<POINT*>(&area), 2);
     }
-    ApplyGraphMapping(dc, *graph);
-    LPtoDP(dc, reinterpret_cast<POINT*>(&area), 2);
-    ReleaseDC(graph->hWnd, dc);
     InvalidateRect(graph->hWnd, &area, erase);
 }
 
@@ -139,7 +140,7 @@ void DeleteObjectRecord(GrDesc* graph, int handle) {
     const bool temporary = handle == kTempObjectHandle;
     Release(graph, *object, temporary);
     if (!temporary) ForgetLinksTo(graph, *object, handle);
-    GlobalFree(object);
+    BlockFree(object);
     if (temporary) {
         graph->hTempObj = nullptr;
     } else {
@@ -155,7 +156,7 @@ void DeleteAllObjects(GrDesc* graph) {
         ObjDesc* object = ObjectOf(graph, handle);
         if (!object) continue;
         Release(graph, *object, false);
-        GlobalFree(object);
+        BlockFree(object);
         graph->pObjArray[handle - 1] = nullptr;
     }
 }
@@ -258,7 +259,7 @@ BOOL WINAPI WGObjUpdate(GrDesc* graph, int a, int b) {
     // Never beyond either block, whatever the two records are.
     const SIZE_T size = std::min({GlobalSize(sized), GlobalSize(temp), GlobalSize(object)});
     std::memcpy(object, temp, size);
-    GlobalFree(temp);
+    BlockFree(temp);
     graph->hTempObj = nullptr;
     const ObjectTypeRow* row = RowOf(*object);
     if (row && row->replaced) row->replaced(graph, target);

@@ -2,6 +2,7 @@
 
 #include "frame/page_geometry.h"
 #include "frame/win/objects.h"
+#include "frame/win/memory.h"
 
 namespace lmc32 {
 
@@ -72,19 +73,19 @@ void DeleteGraph(GrDesc* graph) {
         --page->nGraphs;
         if (page->hGrDesc[slot] == graph) page->hGrDesc[slot] = nullptr;
     }
-    if (graph->hObjArray) GlobalFree(graph->hObjArray);
+    if (graph->hObjArray) BlockFree(graph->hObjArray);
     for (HGLOBAL& saved : graph->hSavedXAxes) {
-        if (saved) GlobalFree(saved);
+        if (saved) BlockFree(saved);
         saved = nullptr;
     }
     for (HGLOBAL& saved : graph->hSavedYAxes) {
-        if (saved) GlobalFree(saved);
+        if (saved) BlockFree(saved);
         saved = nullptr;
     }
     graph->nGraph = 0;
     graph->pPage = nullptr;
     graph->dwMagic = 0;
-    GlobalFree(graph);
+    BlockFree(graph);
 }
 
 namespace {

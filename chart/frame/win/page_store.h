@@ -1,6 +1,7 @@
 // Pages and graphs held by the current top descriptor, and the pieces of
 // their life that several files share.
 #pragma once
+#include "frame/win/gdi_objects.h"
 #include "frame/win/library_state.h"
 
 namespace lmc32 {
@@ -14,6 +15,19 @@ bool IsOpenGraph(const GrDesc* graph);
 // its own logical extent onto its window.
 void ApplyPageMapping(HDC dc, const PgDesc& page);
 void ApplyGraphMapping(HDC dc, const GrDesc& graph);
+
+// A screen context of the graph's window with the graph mapping; released
+// on destruction.
+class GraphContext {
+public:
+    explicit GraphContext(const GrDesc& graph) : dc_(graph.hWnd) {
+        if (dc_) ApplyGraphMapping(dc_.get(), graph);
+    }
+    HDC dc() const { return dc_.get(); }
+
+private:
+    WindowDC dc_;
+};
 // A width in device pixels in logical units of the context (x and y).
 POINT PixelsToLogical(HDC dc, int pixels);
 

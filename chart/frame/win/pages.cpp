@@ -6,6 +6,7 @@
 #include "frame/win/guarded_call.h"
 #include "frame/win/page_store.h"
 #include "frame/win/trace_log.h"
+#include "frame/win/memory.h"
 
 namespace lmc32 {
 namespace {
@@ -44,7 +45,7 @@ bool NameInUse(const std::wstring& name) {
 void ForgetPage(TopDesc* top, PgDesc* page) {
     top->hPgDesc[page->nPage] = nullptr;
     page->dwMagic = 0;
-    GlobalFree(page);
+    BlockFree(page);
 }
 
 RECT PagePlacement(const PageRequest& r, int positionMode, bool child) {
@@ -79,7 +80,7 @@ void BuildPage(void* context) {
         ErrHdlr(Error::TooManyPages, 0, nullptr);
         return;
     }
-    auto* page = static_cast<PgDesc*>(GlobalAlloc(GPTR, sizeof(PgDesc)));
+    auto* page = static_cast<PgDesc*>(BlockAlloc(GPTR, sizeof(PgDesc)));
     if (!page) {
         ErrHdlr(Error::NoGlobalMemory, 0, nullptr);
         return;
@@ -212,7 +213,7 @@ void WINAPI KillGraphPage(int number) {
         if (GrDesc* graph = GraphInSlot(page, slot)) DeleteGraph(graph);
     _TopDesc->hPgDesc[number] = nullptr;
     page->dwMagic = 0;
-    GlobalFree(page);
+    BlockFree(page);
     --_TopDesc->nPages;
 }
 

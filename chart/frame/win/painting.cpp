@@ -1,5 +1,7 @@
 // The two-phase protocol (build, then paint) and the painting of pages
 // and graphs.
+#include <optional>
+
 #include "frame/page_geometry.h"
 #include "frame/win/objects.h"
 #include "frame/win/page_store.h"
@@ -14,9 +16,8 @@ void EndBuilding(GrDesc* graph) {
 }
 
 void FillLogical(HDC dc, const RECT& area, COLORREF color) {
-    HBRUSH brush = CreateSolidBrush(color);
-    FillRect(dc, &area, brush);
-    DeleteObject(brush);
+    OwnedGdi<HBRUSH> brush(CreateSolidBrush(color));
+    FillRect(dc, &area, brush.get());
 }
 
 }  // namespace
@@ -81,14 +82,16 @@ void WINAPI ObjectInterpreter(GrDesc* graph, HDC dc) {
     if (_TopDesc->bTerm) return;
     const LONG savedCurrent = graph->nCurObj;
     const bool toMemory = graph->bBitBlt && !graph->bPrinting && !graph->hMetaDC;
+    // The picture is drawn off the screen and copied in one go, without
+    // flicker. The bitmap outlives its selection into the memory context.
+    OwnedGdi<HBITMAP> bitmap(toMemory ? CreateCompatibleBitmap(dc, graph->cxPix, graph->cyPix) : nullptr);
+    std::optional<MemoryDC> memory;
+    std::optional<SelectedObject> selectedBitmap;
     HDC target = dc;
-    HBITMAP bitmap = nullptr;
-    HGDIOBJ oldBitmap = nullptr;
     HDC savedBuildDC = graph->hBuildDC;
     if (toMemory) {
-        bitmap = CreateCompatibleBitmap(dc, graph->cxPix, graph->cyPix);
-        target = CreateCompatibleDC(dc);
-        oldBitmap = SelectObject(target, bitmap);
+        target = memory.emplace(dc).get();
+        selectedBitmap.emplace(target, bitmap.get());
         ApplyGraphMapping(target, *graph);
         FillLogical(target, {0, 0, graph->cxLog, graph->cyLog}, graph->crPlotBack);
         if (graph->hBuildDC) graph->hBuildDC = target;
@@ -124,9 +127,6 @@ void WINAPI ObjectInterpreter(GrDesc* graph, HDC dc) {
     if (toMemory) {
         ApplyGraphMapping(dc, *graph);
         StretchBlt(dc, 0, 0, graph->cxLog, graph->cyLog, target, 0, 0, graph->cxLog, graph->cyLog, SRCCOPY);
-        SelectObject(target, oldBitmap);
-        DeleteDC(target);
-        DeleteObject(bitmap);
         graph->hBuildDC = savedBuildDC;
     }
     graph->nCurObj = savedCurrent;

@@ -3,6 +3,9 @@
 #include "frame/win/page_store.h"
 
 #include "frame/page_geometry.h"
+#include "frame/win/memory.h"
+#include "frame/win/gdi_helpers.h"
+#include "frame/win/gdi_objects.h"
 
 namespace lmc32 {
 namespace {
@@ -51,10 +54,9 @@ void DrawPageInto(HDC dc, PgDesc* page, bool enhanced) {
 
 // The page's client size in the hundredths of millimetres of the screen.
 RECT EnhancedFrame(const PgDesc& page) {
-    HDC screen = GetDC(nullptr);
-    const int mmX = GetDeviceCaps(screen, HORZSIZE), pixX = GetDeviceCaps(screen, HORZRES);
-    const int mmY = GetDeviceCaps(screen, VERTSIZE), pixY = GetDeviceCaps(screen, VERTRES);
-    ReleaseDC(nullptr, screen);
+    WindowDC screen(nullptr);
+    const int mmX = GetDeviceCaps(screen.get(), HORZSIZE), pixX = GetDeviceCaps(screen.get(), HORZRES);
+    const int mmY = GetDeviceCaps(screen.get(), VERTSIZE), pixY = GetDeviceCaps(screen.get(), VERTRES);
     const auto scale = [](LONG pixels, int mm, int screenPixels) {
         return screenPixels ? static_cast<LONG>(static_cast<long long>(pixels) * 100 * mm / screenPixels) : 0;
     };
@@ -62,7 +64,7 @@ RECT EnhancedFrame(const PgDesc& page) {
 }
 
 MetaDesc* NewMetaDesc(HANDLE metafile, bool enhanced) {
-    auto* meta = static_cast<MetaDesc*>(GlobalAlloc(kMetaDescFlags, sizeof(MetaDesc)));
+    auto* meta = static_cast<MetaDesc*>(BlockAlloc(kMetaDescFlags, sizeof(MetaDesc)));
     if (!meta) return nullptr;
     meta->hOwn = meta;
     meta->hMeta = metafile;
@@ -83,23 +85,25 @@ MetaDesc* WINAPI WGConvertPageToMeta(PgDesc* page, int kind) {
     HANDLE metafile = nullptr;
     if (enhanced) {
         const RECT frame = EnhancedFrame(*page);
-        HDC dc = CreateEnhMetaFileW(nullptr, nullptr, &frame, nullptr);
+        HDC dc = Counted(CreateEnhMetaFileW(nullptr, nullptr, &frame, nullptr));
         if (!dc) return nullptr;
         DrawPageInto(dc, page, true);
-        metafile = CloseEnhMetaFile(dc);
+        metafile = Counted(CloseEnhMetaFile(Uncounted(dc)));
+        DeleteObjectsKeptForRecording();
     } else {
-        HDC dc = CreateMetaFileW(nullptr);
+        HDC dc = Counted(CreateMetaFileW(nullptr));
         if (!dc) return nullptr;
         DrawPageInto(dc, page, false);
-        metafile = CloseMetaFile(dc);
+        metafile = Counted(CloseMetaFile(Uncounted(dc)));
+        DeleteObjectsKeptForRecording();
     }
     if (!metafile) return nullptr;
     MetaDesc* meta = NewMetaDesc(metafile, enhanced);
     if (!meta) {
         if (enhanced) {
-            DeleteEnhMetaFile(static_cast<HENHMETAFILE>(metafile));
+            DeleteEnhMetaFile(Uncounted(static_cast<HENHMETAFILE>(metafile)));
         } else {
-            DeleteMetaFile(static_cast<HMETAFILE>(metafile));
+            DeleteMetaFile(Uncounted(static_cast<HMETAFILE>(metafile)));
         }
         ErrHdlr(Error::NoGlobalMemory, 2, L" - WGConvertPageToMeta");
     }
@@ -114,11 +118,11 @@ void WINAPI LMMakeMetaFile(HDC dc, PgDesc* page, int /*unused*/, int kind) {
 void WINAPI WGDeleteMetafile(MetaDesc* meta) {
     if (!meta) return;
     if (meta->bEnhanced) {
-        DeleteEnhMetaFile(static_cast<HENHMETAFILE>(meta->hMeta));
+        DeleteEnhMetaFile(Uncounted(static_cast<HENHMETAFILE>(meta->hMeta)));
     } else {
-        DeleteMetaFile(static_cast<HMETAFILE>(meta->hMeta));
+        DeleteMetaFile(Uncounted(static_cast<HMETAFILE>(meta->hMeta)));
     }
-    GlobalFree(meta->hOwn);
+    BlockFree(meta->hOwn);
 }
 
 }  // extern "C"

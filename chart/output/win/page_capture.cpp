@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "frame/win/page_store.h"
+#include "frame/win/gdi_objects.h"
 
 namespace lmc32 {
 namespace {
@@ -21,18 +22,14 @@ HWND WindowOfDescriptor(const void* pageOrGraph) {
 
 HBITMAP CopyArea(HDC source, int x, int y, int cx, int cy) {
     if (cx <= 0 || cy <= 0) return nullptr;
-    HBITMAP bitmap = CreateCompatibleBitmap(source, cx, cy);
-    HDC memory = CreateCompatibleDC(source);
-    if (!bitmap || !memory) {
-        if (bitmap) DeleteObject(bitmap);
-        if (memory) DeleteDC(memory);
-        return nullptr;
+    OwnedGdi<HBITMAP> bitmap(CreateCompatibleBitmap(source, cx, cy));
+    MemoryDC memory(source);
+    if (!bitmap || !memory) return nullptr;
+    {
+        SelectedObject selected(memory.get(), bitmap.get());
+        BitBlt(memory.get(), 0, 0, cx, cy, source, x, y, SRCCOPY | CAPTUREBLT);
     }
-    HGDIOBJ old = SelectObject(memory, bitmap);
-    BitBlt(memory, 0, 0, cx, cy, source, x, y, SRCCOPY | CAPTUREBLT);
-    SelectObject(memory, old);
-    DeleteDC(memory);
-    return bitmap;
+    return bitmap.Release();  // the caller's
 }
 
 }  // namespace
@@ -52,17 +49,15 @@ HBITMAP WINAPI WGGetPageBitmapHandle(const void* pageOrGraph, int mode) {
         RECT frame{};
         GetWindowRect(window, &frame);
         const int left = std::max<LONG>(frame.left, 0), top = std::max<LONG>(frame.top, 0);
-        HDC screen = GetDC(nullptr);
-        const int right = std::min<LONG>(frame.right, GetDeviceCaps(screen, HORZRES));
-        const int bottom = std::min<LONG>(frame.bottom, GetDeviceCaps(screen, VERTRES));
-        bitmap = CopyArea(screen, left, top, right - left, bottom - top);
-        ReleaseDC(nullptr, screen);
+        WindowDC screen(nullptr);
+        const int right = std::min<LONG>(frame.right, GetDeviceCaps(screen.get(), HORZRES));
+        const int bottom = std::min<LONG>(frame.bottom, GetDeviceCaps(screen.get(), VERTRES));
+        bitmap = CopyArea(screen.get(), left, top, right - left, bottom - top);
     } else {
         RECT client{};
         GetClientRect(window, &client);
-        HDC dc = GetDC(window);
-        bitmap = CopyArea(dc, 0, 0, client.right, client.bottom);
-        ReleaseDC(window, dc);
+        WindowDC dc(window);
+        bitmap = CopyArea(dc.get(), 0, 0, client.right, client.bottom);
     }
     return bitmap;
 }

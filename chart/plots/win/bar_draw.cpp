@@ -6,6 +6,7 @@
 #include "data/data_set_store.h"
 #include "plots/bar_geometry.h"
 #include "plots/win/curve_draw.h"
+#include "frame/win/gdi_objects.h"
 
 namespace lmc32 {
 namespace {
@@ -84,10 +85,9 @@ bool SelectOutlinePen(GrDesc* graph, HDC dc, const CurveDesc& curve, BarOutline 
 
 // Draws the rectangle with a brush of its own, deleted afterwards.
 void FillWith(HDC dc, HBRUSH brush, const RECT& bar) {
-    HGDIOBJ previous = SelectObject(dc, brush);
+    OwnedGdi<HBRUSH> owned(brush);
+    SelectedObject selected(dc, owned.get());
     Rectangle(dc, bar.left, bar.top, bar.right, bar.bottom);
-    SelectObject(dc, previous);
-    DeleteObject(brush);
 }
 
 COLORREF PointColor(const CurveDesc& curve, int32_t index, COLORREF area) {
@@ -130,18 +130,17 @@ void DrawBarCurve(GrDesc* graph, HDC dc, CurveDesc& curve, const data::DataSetDe
     HBRUSH solid = SelectSolidBrush(graph, dc, area);
     if (!solid) return;
     // The hatch lines go over the solid bar.
-    HBRUSH hatch = IsHatch(curve.nHatch) ? CreateBarBrush(dc, curve.nHatch, area) : nullptr;
+    OwnedGdi<HBRUSH> hatch(IsHatch(curve.nHatch) ? CreateBarBrush(dc, curve.nHatch, area) : nullptr);
     for (const plots::CachedPoint& p : cache.points) {
         if (_TopDesc->bTerm) break;
         if (data::MarkedExcluded(set, p.index)) continue;
         const RECT bar = VerticalBar(dc, layout, curve.nBarJust, p);
         Rectangle(dc, bar.left, bar.top, bar.right, bar.bottom);
         if (!hatch) continue;
-        SelectObject(dc, hatch);
+        SelectObject(dc, hatch.get());
         Rectangle(dc, bar.left, bar.top, bar.right, bar.bottom);
         SelectObject(dc, solid);
     }
-    if (hatch) DeleteObject(hatch);
 }
 
 }  // namespace lmc32

@@ -8,6 +8,7 @@
 #include "axes/win/scales.h"
 #include "frame/win/attributes.h"
 #include "plots/win/curve_cache.h"
+#include "frame/win/memory.h"
 
 using namespace lmc32;
 
@@ -214,17 +215,17 @@ int WINAPI WGGetSingleColor(GrDesc* graph, int handle, int index) {
 BOOL WINAPI WGSetMultiColors(GrDesc* graph, int handle, BOOL on, const COLORREF* colors) {
     return OnCurve(graph, handle, Attribute::MultiColors, FALSE, [&](CurveDesc& c) {
         if (!on) {
-            if (c.pColors) GlobalFree(c.pColors);
+            if (c.pColors) BlockFree(c.pColors);
             c.pColors = nullptr;
             c.bMultiColor = FALSE;
             return TRUE;
         }
         const data::DataSetDesc* set = CurveDataSet(c);
         const int points = set ? set->nPoints : 0;
-        auto* list = static_cast<COLORREF*>(GlobalAlloc(GPTR, static_cast<SIZE_T>(std::max(points, 1)) * sizeof(COLORREF)));
+        auto* list = static_cast<COLORREF*>(BlockAlloc(GPTR, static_cast<SIZE_T>(std::max(points, 1)) * sizeof(COLORREF)));
         if (!list) return FALSE;
         if (colors) std::copy(colors, colors + points, list);
-        if (c.pColors) GlobalFree(c.pColors);
+        if (c.pColors) BlockFree(c.pColors);
         c.pColors = list;
         c.bMultiColor = TRUE;
         return TRUE;

@@ -4,6 +4,7 @@
 
 #include "axes/win/scales.h"
 #include "data/win/data_set_access.h"
+#include "frame/win/memory.h"
 
 namespace lmc32 {
 namespace {
@@ -24,7 +25,7 @@ bool Stale(GrDesc* graph, const CurveDesc& curve, const PointCache& cache, const
 }
 
 void FreeCache(CurveDesc& curve) {
-    delete curve.hCalc;
+    DeleteCounted(curve.hCalc);
     curve.hCalc = nullptr;
     curve.hSpline = nullptr;
     curve.nSplinePts = 0;
@@ -112,7 +113,7 @@ bool ComputeCurvePoints(GrDesc* graph, CurveDesc& curve) {
         ErrHdlr(Error::BadDataSetHandle, 0, nullptr);
         return false;
     }
-    auto* cache = new (std::nothrow) PointCache;
+    auto* cache = NewCounted<PointCache>();
     if (!cache) {
         ErrHdlr(Error::NoGlobalMemory, 0, nullptr);
         return false;
@@ -127,7 +128,7 @@ bool ComputeCurvePoints(GrDesc* graph, CurveDesc& curve) {
         cache->points = plots::ComputeLogicalPoints(set->pX, set->pY, set->nPoints, set->nDim, cache->xScale,
                                                     cache->yScale);
     } catch (const std::bad_alloc&) {
-        delete cache;
+        DeleteCounted(cache);
         ErrHdlr(Error::NoGlobalMemory, 0, nullptr);
         return false;
     }

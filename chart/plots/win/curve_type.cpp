@@ -7,6 +7,7 @@
 #include "axes/win/axes.h"
 #include "plots/win/curve_cache.h"
 #include "plots/win/curve_draw.h"
+#include "frame/win/memory.h"
 
 namespace lmc32 {
 
@@ -25,7 +26,7 @@ namespace {
 void ReleaseCurve(GrDesc* graph, ObjDesc& object, bool temporary) {
     CurveDesc* curve = AsCurve(&object);
     if (curve->hCalc && !SharedWithAnotherRecord(graph, curve, curve->hCalc)) DropCurveCache(*curve);
-    if (curve->pColors && !SharedWithAnotherRecord(graph, curve, curve->pColors)) GlobalFree(curve->pColors);
+    if (curve->pColors && !SharedWithAnotherRecord(graph, curve, curve->pColors)) BlockFree(curve->pColors);
     curve->hCalc = nullptr;
     curve->pColors = nullptr;
     if (!temporary) {

@@ -11,6 +11,7 @@
 #include "plots/win/curve_cache.h"
 #include "plots/win/curve_draw.h"
 #include "plots/win/plot_types.h"
+#include "frame/win/memory.h"
 
 namespace lmc32 {
 namespace {
@@ -208,7 +209,7 @@ BOOL WINAPI WGReconnectDataSet(GrDesc* graph, int handle, int dataSet) {
     if (curve->bMultiColor && curve->pColors) {
         const SIZE_T have = GlobalSize(curve->pColors) / sizeof(COLORREF);
         if (have < static_cast<SIZE_T>(set->nPoints)) {
-            auto* longer = static_cast<COLORREF*>(GlobalAlloc(GPTR, static_cast<SIZE_T>(set->nPoints) * sizeof(COLORREF)));
+            auto* longer = static_cast<COLORREF*>(BlockAlloc(GPTR, static_cast<SIZE_T>(set->nPoints) * sizeof(COLORREF)));
             if (!longer) {
                 ErrHdlr(Error::NoGlobalMemory, 0, nullptr);
                 return FALSE;
@@ -217,7 +218,7 @@ BOOL WINAPI WGReconnectDataSet(GrDesc* graph, int handle, int dataSet) {
             const COLORREF fill = curve->Obj.nSubType <= PlotType::Scatter ? static_cast<COLORREF>(curve->Obj.Line.nColor >= 0 ? curve->Obj.Line.nColor : curve->Obj.Line.cr)
                                                                           : static_cast<COLORREF>(curve->crArea);
             std::fill(longer + have, longer + set->nPoints, fill);
-            if (!SharedWithAnotherRecord(graph, curve, curve->pColors)) GlobalFree(curve->pColors);
+            if (!SharedWithAnotherRecord(graph, curve, curve->pColors)) BlockFree(curve->pColors);
             curve->pColors = longer;
         }
     }

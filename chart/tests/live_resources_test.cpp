@@ -1,0 +1,150 @@
+// What the library holds after pages with every object type it makes have
+// been drawn, copied and taken apart again: nothing but what it keeps by
+// design (the top descriptor, which Cleanup keeps, and the font table,
+// which lives as long as the library). Counted by the library itself
+// (frame/win/live_resources.h), so the test links the library's parts.
+#include "frame/win/live_resources.h"
+
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "data/win/data_set_access.h"
+#include "frame/object_types.h"
+#include "frame/win/library_state.h"
+#include "frame/win/objects.h"
+#include "lmc32.h"
+#include "tests/message_box_answerer.h"
+
+namespace lmc32 {
+
+std::ostream& operator<<(std::ostream& out, const LiveResources& r) {
+    return out << "{blocks " << r.memoryBlocks << ", GDI objects " << r.gdiObjects << ", contexts "
+               << r.deviceContexts << ", metafiles " << r.metafiles << "}";
+}
+
+namespace {
+
+// The objects every graph of the scenario holds; its handles.
+struct GraphObjects {
+    int xAxis = 0, yAxis = 0, xLabels = 0, yLabels = 0;
+    int line = 0, markers = 0, scatter = 0;
+    int text = 0, title = 0, axisTitle = 0, ownLabels = 0, hostLabels = 0;
+};
+
+class LiveResourcesTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        // The face table is built once and kept while the library lives.
+        LONG faces = 0;
+        WGGetFontList(&faces);
+        before = CountLiveResources();
+        WGInit(GetModuleHandleW(nullptr), nullptr);
+        top = _TopDesc;
+        x = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
+        y = {3, 1, 4, 1, 5, 9, 2, 6, 5, 3};
+        colors.assign(x.size(), RGB(200, 40, 40));
+    }
+
+    // A graph with axes and their labels, line, marker and scatter curves
+    // (one of them with a colour per point), a text, titles and labels
+    // with strings of their own and of the host's.
+    GraphObjects Populate(PgDesc* page, double left, double right) {
+        GrDesc* graph = WGCreateGraph(page, nullptr, left, 0.0, right, 1.0, 15, -1, 0);
+        EXPECT_NE(graph, nullptr);
+        GraphObjects o;
+        if (!graph) return o;
+        WGSetPlotArea(graph, nullptr, 0.15, 0.1, 0.9, 0.85, 15);
+        EXPECT_TRUE(WGAxes(graph, nullptr, 0, 0, 9, 9, 1, 1, 0, &o.xAxis, &o.yAxis, &o.xLabels, &o.yLabels));
+        o.line = WGLinePlot(graph, nullptr, dataSet, 1, 1);
+        o.markers = WGLineMarkerPlot(graph, nullptr, dataSet, 4, 2, 6, 1);
+        o.scatter = WGScatterPlot(graph, nullptr, dataSet, 8, 3, 6, 0, 1);
+        EXPECT_TRUE(WGSetMultiColors(graph, o.scatter, TRUE, colors.data()));
+        o.text = WGText(graph, nullptr, o.xAxis, o.yAxis, L"peak", 5, 9, 0, 0);
+        o.title = WGTitleGraph(graph, nullptr, L"Resources");
+        o.axisTitle = WGTitleAxis(graph, nullptr, o.xAxis, 0, L"time");
+        const std::wstring slots = std::wstring(L"low") + std::wstring(39, L' ') + L"high";  // 42 to a slot
+        o.ownLabels = WGLabelAxisStringsNew(graph, nullptr, o.yAxis, 1, 0, slots.c_str());
+        o.hostLabels = WGLabelAxisStrings(graph, nullptr, o.xAxis, 0, 0, hostStrings);
+        for (int handle : {o.line, o.markers, o.scatter, o.text, o.title, o.axisTitle, o.ownLabels, o.hostLabels})
+            EXPECT_NE(handle, 0);
+        graphs.push_back(graph);
+        return o;
+    }
+
+    // Drawn on the screen, off the screen and into both kinds of metafile.
+    void Draw(PgDesc* page) {
+        WGUpdatePage(page);
+        for (GrDesc* graph : graphs) UpdateWindow(graph->hWnd);
+        for (int kind : {9}) {
+            MetaDesc* meta = WGConvertPageToMeta(page, kind);
+            EXPECT_NE(meta, nullptr);
+            WGDeleteMetafile(meta);
+        }
+        HBITMAP captured = WGGetPageBitmapHandle(page, 2);
+        EXPECT_NE(captured, nullptr);
+        DeleteObject(captured);  // the host's
+    }
+
+    HGLOBAL HostStrings() {
+        HGLOBAL block = GlobalAlloc(GHND, 3 * 42 * sizeof(WCHAR));
+        auto* slots = static_cast<WCHAR*>(GlobalLock(block));
+        wcscpy(slots, L"start");
+        wcscpy(slots + 42, L"middle");
+        wcscpy(slots + 84, L"end");
+        GlobalUnlock(block);
+        return block;
+    }
+
+    MessageBoxAnswerer answerer{IDYES};
+    LiveResources before;
+    TopDesc* top = nullptr;
+    int dataSet = 0;
+    std::vector<double> x, y;
+    std::vector<COLORREF> colors;
+    std::vector<GrDesc*> graphs;
+    HGLOBAL hostStrings = HostStrings();
+};
+
+TEST_F(LiveResourcesTest, DeletingObjectsGraphsAndPagesAndCleanupLeaveNothingBehind) {
+    dataSet = WGDefineDataSetPtr(L"shared", x.data(), y.data(), static_cast<int>(x.size()));
+    ASSERT_NE(dataSet, 0);
+    PgDesc* page = WGCreatePage(L"live", nullptr, 0, L"live", nullptr, nullptr, 15, 8, WS_POPUP, 2, 0, 0, 600, 400);
+    ASSERT_NE(page, nullptr);
+    const GraphObjects first = Populate(page, 0.0, 0.5);
+    Populate(page, 0.5, 1.0);
+    ASSERT_EQ(graphs.size(), 2u);
+    EXPECT_EQ(FindDataSet(dataSet)->nUse, 6);
+    Draw(page);
+
+    // A curve and labels with their temporary copies, one committed.
+    GrDesc* graph = graphs[0];
+    ASSERT_EQ(WGDuplicateObject(graph, first.scatter), kTempObjectHandle);
+    ASSERT_EQ(WGDuplicateObject(graph, first.ownLabels), kTempObjectHandle);  // replaces the curve's copy
+    EXPECT_TRUE(WGObjUpdate(graph, kTempObjectHandle, first.ownLabels));
+    ASSERT_EQ(WGDuplicateObject(graph, first.line), kTempObjectHandle);
+    // Objects one by one, then the graph with the rest and the copy.
+    for (int handle : {first.markers, first.text, first.axisTitle, first.hostLabels, first.xAxis})
+        WGDeleteObject(graph, handle);
+    EXPECT_EQ(FindDataSet(dataSet)->nUse, 5);
+    WGDeleteGraph(graph);
+    EXPECT_EQ(FindDataSet(dataSet)->nUse, 3);
+    // The second graph goes with its page.
+    WGClosePage(page);
+    EXPECT_EQ(FindDataSet(dataSet)->nUse, 0);
+    // The host's strings block is no longer locked by the library.
+    EXPECT_EQ(GlobalFlags(hostStrings) & GMEM_LOCKCOUNT, 0u);
+    GlobalFree(hostStrings);
+
+    Cleanup(top, TRUE);
+    LiveResources kept = before;
+    ++kept.memoryBlocks;  // the top descriptor
+    EXPECT_EQ(CountLiveResources(), kept);
+}
+
+}  // namespace
+}  // namespace lmc32
