@@ -218,6 +218,6 @@ target_link_libraries(lmc32_plot_paint_bench PRIVATE lmc32_import gdi32 user32)
 target_link_options(lmc32_plot_paint_bench PRIVATE -municode)
 
 # The demo's host program: links the DLL like any host.
-add_executable(chart_demo ${CMAKE_SOURCE_DIR}/tools/demo-host/chart_demo.cpp)
+add_executable(chart_demo demo/chart_demo.cpp)
 target_link_libraries(chart_demo PRIVATE lmc32_import gdi32 user32)
 target_link_options(chart_demo PRIVATE -municode)

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <iterator>
 #include <vector>
 
 #include "lmc32.h"
@@ -20,23 +21,10 @@ namespace {
 // their ends and only choose their tick step.
 constexpr int kXAsGiven = 3;
 
-struct GraphSpec {
-    double left, top, right, bottom;
-    COLORREF background;
-    int borderColor;  // palette index or COLORREF; -1 for none
-    int borderWidth;  // pixels
-};
-
-// Two rows of three graphs: light and dark backgrounds, thin and thick
-// frames in palette and direct colours, and none.
-const GraphSpec kGraphs[] = {
-    {0.03, 0.04, 0.32, 0.47, RGB(230, 240, 255), 1, 2},
-    {0.355, 0.04, 0.645, 0.47, RGB(255, 245, 220), RGB(200, 120, 0), 8},
-    {0.68, 0.04, 0.97, 0.47, RGB(60, 70, 90), -1, 0},
-    {0.03, 0.53, 0.32, 0.96, RGB(220, 250, 225), 2, 1},
-    {0.355, 0.53, 0.645, 0.96, RGB(200, 30, 40), 0, 4},
-    {0.68, 0.53, 0.97, 0.96, RGB(255, 255, 255), RGB(120, 40, 160), 6},
-};
+// Graphs lie in rows of three, each row 300 pixels high on a page 800
+// pixels wide.
+constexpr int kColumns = 3;
+constexpr int kPageWidth = 800, kRowHeight = 300;
 
 bool WriteBmp(const wchar_t* path, HBITMAP bitmap) {
     BITMAP info{};
@@ -197,6 +185,29 @@ void LongLine(GrDesc* graph) {
     WGLinePlot(graph, nullptr, DataSet(std::move(x), std::move(y)), 0, 0);
 }
 
+// The gallery: one row per chart, in the order of the page's grid. Light
+// and dark backgrounds, thin and thick frames in palette and direct
+// colours, and none. Every plot type has a chart here.
+struct Chart {
+    void (*plot)(GrDesc*);
+    const wchar_t* title;
+    const wchar_t* xTitle;
+    const wchar_t* yTitle;
+    COLORREF background;
+    int borderColor;  // palette index or COLORREF; -1 for none
+    int borderWidth;  // pixels
+    COLORREF plotBackground;
+};
+const Chart kCharts[] = {
+    {LineChart, L"Sine and damped cosine", L"Time (s)", L"Amplitude", RGB(230, 240, 255), 1, 2, RGB(255, 255, 255)},
+    {ScatterChart, L"Three clouds", L"x", L"y", RGB(255, 245, 220), RGB(200, 120, 0), 8, RGB(255, 255, 250)},
+    {FilledAndSpline, L"Fill and spline", L"Day", L"Level", RGB(60, 70, 90), -1, 0, RGB(40, 45, 60)},
+    {LogChart, L"Growth", L"Step", L"Count", RGB(220, 250, 225), 2, 1, RGB(250, 255, 250)},
+    {Spectrum, L"Power spectrum", L"Frequency (Hz)", L"Power", RGB(200, 30, 40), 0, 4, RGB(255, 250, 245)},
+    {LongLine, L"A million points", L"Sample", L"Value", RGB(255, 255, 255), RGB(120, 40, 160), 6,
+     RGB(255, 255, 255)},
+};
+
 // A live line: a signal recorder's trace that grows in steps on a shown
 // page. Each step hands the data set its new length and redraws only the
 // line (WGRedrawObject), which draws the new points on; the picture is what
@@ -257,51 +268,35 @@ int wmain(int argc, wchar_t** argv) {
     }
     WGInit(GetModuleHandleW(nullptr), nullptr);
     WGEnableErrorMessages(FALSE);
+    const int rows = (static_cast<int>(std::size(kCharts)) + kColumns - 1) / kColumns;
     PgDesc* page = WGCreatePage(L"gallery", nullptr, 0, L"lmc32 gallery", nullptr, nullptr, RGB(245, 245, 245), 8,
-                                WS_POPUP | WS_CAPTION, 2, 40, 40, 800, 600);
+                                WS_POPUP | WS_CAPTION, 2, 40, 40, kPageWidth, rows * kRowHeight);
     if (!page) {
         std::fprintf(stderr, "chart_demo: no page (error %d)\n", WGGetLastError());
         return 1;
     }
-    // Plots for the graphs in order, with their titles; a graph without a
-    // plot shows its frame.
-    const struct {
-        void (*plot)(GrDesc*);
-        const wchar_t* title;
-        const wchar_t* xTitle;
-        const wchar_t* yTitle;
-    } charts[] = {
-        {LineChart, L"Sine and damped cosine", L"Time (s)", L"Amplitude"},
-        {ScatterChart, L"Three clouds", L"x", L"y"},
-        {FilledAndSpline, L"Fill and spline", L"Day", L"Level"},
-        {LogChart, L"Growth", L"Step", L"Count"},
-        {Spectrum, L"Power spectrum", L"Frequency (Hz)", L"Power"},
-        {LongLine, L"A million points", L"Sample", L"Value"},
-    };
-    const COLORREF plotBackgrounds[] = {RGB(255, 255, 255), RGB(255, 255, 250), RGB(40, 45, 60), RGB(250, 255, 250),
-                                        RGB(255, 250, 245), RGB(255, 255, 255)};
-    int slot = 0;
-    for (const GraphSpec& g : kGraphs) {
-        GrDesc* graph = WGCreateGraph(page, nullptr, g.left, g.top, g.right, g.bottom, g.background, g.borderColor,
-                                      g.borderWidth);
+    const double cellWidth = 1.0 / kColumns, cellHeight = 1.0 / rows;
+    for (int slot = 0; slot < static_cast<int>(std::size(kCharts)); ++slot) {
+        const Chart& g = kCharts[slot];
+        // A margin around each cell of the grid, in fractions of the page.
+        const double left = (slot % kColumns + 0.09) * cellWidth, top = (slot / kColumns + 0.08) * cellHeight;
+        GrDesc* graph = WGCreateGraph(page, nullptr, left, top, left + 0.87 * cellWidth, top + 0.86 * cellHeight,
+                                      g.background, g.borderColor, g.borderWidth);
         if (!graph) {
             std::fprintf(stderr, "chart_demo: no graph (error %d)\n", WGGetLastError());
             return 1;
         }
-        if (charts[slot].plot) {
-            // Light text on the dark graph; labels and titles take the
-            // style in force when they are made.
-            const bool dark = GetRValue(g.background) + GetGValue(g.background) + GetBValue(g.background) < 384;
-            WGSetTextParams(dark ? static_cast<int>(RGB(235, 235, 235)) : 0, 0, 7, 0);
-            WGSetPlotArea(graph, nullptr, 0.2, 0.14, 0.95, 0.78, static_cast<int>(plotBackgrounds[slot]));
-            charts[slot].plot(graph);
-            WGSetTextParams(dark ? static_cast<int>(RGB(255, 255, 255)) : 0, 0, 8, 1);
-            WGTitleGraph(graph, nullptr, charts[slot].title);
-            WGSetTextParams(dark ? static_cast<int>(RGB(235, 235, 235)) : 0, 0, 7, 0);
-            WGTitleAxis(graph, nullptr, graph->hXAxis, 0, charts[slot].xTitle);
-            WGTitleAxis(graph, nullptr, graph->hYAxis, 0, charts[slot].yTitle);
-        }
-        ++slot;
+        // Light text on the dark graph; labels and titles take the style in
+        // force when they are made.
+        const bool dark = GetRValue(g.background) + GetGValue(g.background) + GetBValue(g.background) < 384;
+        WGSetTextParams(dark ? static_cast<int>(RGB(235, 235, 235)) : 0, 0, 7, 0);
+        WGSetPlotArea(graph, nullptr, 0.2, 0.14, 0.95, 0.78, static_cast<int>(g.plotBackground));
+        g.plot(graph);
+        WGSetTextParams(dark ? static_cast<int>(RGB(255, 255, 255)) : 0, 0, 8, 1);
+        WGTitleGraph(graph, nullptr, g.title);
+        WGSetTextParams(dark ? static_cast<int>(RGB(235, 235, 235)) : 0, 0, 7, 0);
+        WGTitleAxis(graph, nullptr, graph->hXAxis, 0, g.xTitle);
+        WGTitleAxis(graph, nullptr, graph->hYAxis, 0, g.yTitle);
     }
     WGUpdatePage(page);
     HBITMAP picture = WGGetPageBitmapHandle(page, 2);
@@ -312,7 +307,7 @@ int wmain(int argc, wchar_t** argv) {
         std::fprintf(stderr, "chart_demo: cannot write the picture\n");
         return 1;
     }
-    std::printf("page of %d graphs written\n", static_cast<int>(sizeof kGraphs / sizeof kGraphs[0]));
+    std::printf("page of %d graphs written\n", static_cast<int>(std::size(kCharts)));
     if (argc == 3 && !LiveLine(argv[2])) {
         std::fprintf(stderr, "chart_demo: no live line (error %d)\n", WGGetLastError());
         return 1;
