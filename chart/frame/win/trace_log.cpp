@@ -1,6 +1,7 @@
 #include "frame/win/trace_log.h"
 
 #include <cstdio>
+#include <memory>
 #include <string>
 
 #include "frame/trace_text.h"
@@ -19,14 +20,13 @@ std::wstring Wide(const std::u16string& s) { return std::wstring(s.begin(), s.en
 void Write(TraceKind kind, const char* name, const char* detail) {
     if (!g_enabled) return;
     // Opened per event so that the log survives a crash of the host.
-    FILE* file = _wfopen(g_logPath.c_str(), L"a");
+    const std::unique_ptr<FILE, int (*)(FILE*)> file(_wfopen(g_logPath.c_str(), L"a"), &std::fclose);
     if (!file) return;
     SYSTEMTIME now;
     GetLocalTime(&now);
     const std::string record =
         TraceRecord(kind, {now.wHour, now.wMinute, now.wSecond, now.wMilliseconds}, name, detail);
-    std::fputs(record.c_str(), file);
-    std::fclose(file);
+    std::fputs(record.c_str(), file.get());
 }
 
 }  // namespace
