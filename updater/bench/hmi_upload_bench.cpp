@@ -12,8 +12,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "app/language_table.h"
 #include "channel/win/tcp_connector.h"
+#include "common/language_table.h"
 #include "gui_driver.h"
 #include "hmi/win/hmi_upload.h"
 

@@ -2,9 +2,8 @@
 
 #include <vector>
 
-#include "app/text_util.h"
 #include "channel/device_commands.h"
-#include "hmi/transfer_status.h"
+#include "common/text_util.h"
 
 namespace zu {
 namespace {

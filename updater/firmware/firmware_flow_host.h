@@ -10,8 +10,8 @@
 #include <string>
 #include <string_view>
 
-#include "app/app_settings.h"
 #include "channel/base_connector.h"
+#include "common/language_id.h"
 #include "firmware/ethernet_address_text.h"
 
 namespace zu {

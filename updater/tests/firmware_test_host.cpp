@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "app/language_table.h"
+#include "common/language_table.h"
 
 namespace zu::firmware_test {
 

@@ -2,10 +2,10 @@
 
 #include <winsock2.h>
 
-#include "app/win/text_convert.h"
-#include "app/win/whole_file.h"
 #include "channel/win/send_device_command.h"
 #include "channel/win/tcp_connector.h"
+#include "common/win/text_convert.h"
+#include "common/win/whole_file.h"
 #include "firmware/win/boot_loader.h"
 #include "firmware/win/ethernet_address.h"
 

@@ -5,9 +5,9 @@
 #include <cstdio>
 #include <vector>
 
-#include "app/win/text_convert.h"
-#include "app/win/whole_file.h"
 #include "channel/device_commands.h"
+#include "common/win/text_convert.h"
+#include "common/win/whole_file.h"
 #include "hmi/transfer_status.h"
 
 namespace zu {

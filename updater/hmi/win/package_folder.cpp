@@ -2,8 +2,8 @@
 
 #include <windows.h>
 
-#include "app/win/system_paths.h"
-#include "app/win/whole_file.h"
+#include "common/win/system_paths.h"
+#include "common/win/whole_file.h"
 #include "hmi/upload_file_class.h"
 
 namespace zu {

@@ -17,7 +17,7 @@
 #include <fstream>
 #include <string>
 
-#include "app/win/text_convert.h"
+#include "common/win/text_convert.h"
 #include "firmware/controller_update.h"
 #include "firmware/upload_result_text.h"
 #include "firmware/win/windows_firmware_devices.h"

@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "app/language_table.h"
+#include "common/language_table.h"
 #include "channel/win/tcp_connector.h"
 #include "gui_driver.h"
 #include "hmi/win/hmi_upload.h"

@@ -7,7 +7,7 @@
 #include <fstream>
 #include <map>
 
-#include "app/language_table.h"
+#include "common/language_table.h"
 #include "hmi/win/package_folder.h"
 
 namespace zu {
