@@ -15,7 +15,7 @@
 #include "channel/win/tcp_connector.h"
 #include "common/language_table.h"
 #include "gui_driver.h"
-#include "hmi/win/hmi_upload.h"
+#include "hmi/hmi_upload.h"
 
 int main(int argc, char** argv) {
     if (argc != 4) {

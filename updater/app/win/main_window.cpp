@@ -22,7 +22,7 @@
 #include "discovery/win/network_adapters.h"
 #include "firmware/upload_file_choice.h"
 #include "firmware/win/select_upload_file.h"
-#include "hmi/win/hmi_upload.h"
+#include "hmi/hmi_upload.h"
 #include "hmi/win/upload_status.h"
 #include "resources/resource_ids.h"
 

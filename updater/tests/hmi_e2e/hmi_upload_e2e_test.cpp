@@ -15,10 +15,10 @@
 #include <string>
 #include <vector>
 
-#include "common/language_table.h"
 #include "channel/win/tcp_connector.h"
+#include "common/language_table.h"
 #include "gui_driver.h"
-#include "hmi/win/hmi_upload.h"
+#include "hmi/hmi_upload.h"
 #include "tests/channel_e2e/simulator_log.h"
 
 namespace zu {

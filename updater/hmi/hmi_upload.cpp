@@ -1,4 +1,4 @@
-#include "hmi/win/hmi_upload.h"
+#include "hmi/hmi_upload.h"
 
 #include <windows.h>
 
