@@ -100,6 +100,7 @@ target_sources(updater_win PRIVATE
     channel/win/echo_check.cpp
     channel/win/send_device_command.cpp
     channel/win/tcp_connector.cpp
+    channel/win/windows_transfer_files.cpp
     channel/win/winsock_stream.cpp
 )
 zu_netlab_test(channel_e2e_test

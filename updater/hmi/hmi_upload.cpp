@@ -1,13 +1,10 @@
 #include "hmi/hmi_upload.h"
 
-#include <windows.h>
-
-#include <cstdio>
 #include <vector>
 
+#include "channel/block_stream.h"
 #include "channel/device_commands.h"
-#include "common/win/text_convert.h"
-#include "common/win/whole_file.h"
+#include "common/text_util.h"
 #include "hmi/transfer_status.h"
 
 namespace zu {
@@ -15,47 +12,75 @@ namespace {
 
 constexpr wchar_t kFileSeparator[] = L"...........";
 constexpr wchar_t kErrorRule[] = L"ERROR ---------------------------------------------";
+// Before each file's header and again before its content: the panel needs
+// a moment between files and after taking a header.
+constexpr std::uint32_t kFilePauseMs = 50;
 
-std::wstring Widen(const std::string& text) { return FromSystemCodePage(text); }
+std::wstring Bytes(double value) { return FormatWide(L"%.0f", value); }
 
-std::wstring Bytes(double value) {
-    wchar_t text[64];
-    std::swprintf(text, 64, L"%.0f", value);
-    return text;
+// Both pages keep every line of the upload.
+void WriteLog(TransferWindow& window, const std::wstring& line) { window.WriteProtocol(line, true, true); }
+void WriteProgress(TransferWindow& window, const std::wstring& line) { window.WriteProgress(line, true, true); }
+void WriteBoth(TransferWindow& window, const std::wstring& line) {
+    WriteLog(window, line);
+    WriteProgress(window, line);
 }
 
 // "<count> <words> (<size words>: <bytes> Bytes)"
-std::wstring CountLine(const HmiUploadHooks& hooks, int count, const wchar_t* words, const wchar_t* sizeWords,
+std::wstring CountLine(TransferWindow& window, int count, const wchar_t* words, const wchar_t* sizeWords,
                        double bytes) {
-    return std::to_wstring(count) + L" " + hooks.Translate(words) + L" (" + hooks.Translate(sizeWords) + L": " +
+    return std::to_wstring(count) + L" " + window.Translate(words) + L" (" + window.Translate(sizeWords) + L": " +
            Bytes(bytes) + L" Bytes)";
 }
 
-void WriteBoth(const HmiUploadHooks& hooks, const std::wstring& line) {
-    hooks.WriteLog(line);
-    hooks.WriteProgress(line);
-}
+// Only a block that fails leaves a line; the bar follows the bytes of the
+// whole package.
+class BlockLines : public BlockStreamReport {
+public:
+    BlockLines(TransferWindow& window, const HmiUploadTotals& totals)
+        : window_(window), totals_(totals), doneBefore_(totals.DoneBytes) {}
+
+    bool Acknowledged(const SentBlock& block) override {
+        if (totals_.TotalBytes > 0) {
+            window_.SetProgressPosition(
+                static_cast<int>((doneBefore_ + static_cast<double>(block.Sent)) / totals_.TotalBytes * 100));
+        }
+        return true;
+    }
+    void Refused(const SentBlock& block) override {
+        WriteLog(window_, L"-> Send: " + std::to_wstring(block.Size) + L" Bytes | ERROR - Done " +
+                              std::to_wstring(block.Taken));
+    }
+
+private:
+    TransferWindow& window_;
+    const HmiUploadTotals& totals_;
+    double doneBefore_;  // by the files before this one
+};
 
 class Upload {
 public:
-    Upload(k_BaseConnector& connection, const HmiUploadHooks& hooks, HmiUploadTotals& totals)
-        : connection_(connection), hooks_(hooks), totals_(totals) {}
+    Upload(const HmiUploadJob& job, k_BaseConnector& connection, TransferWindow& window, TransferFiles& files,
+           HmiUploadTotals& totals)
+        : job_(job), connection_(connection), window_(window), files_(files), totals_(totals) {}
 
     bool SendFile(const UploadFile& file, bool firstFile) {
         const std::size_t dot = file.Name.find_last_of(L'.');
-        const std::string base = ToSystemCodePage(file.Name.substr(0, dot));
-        const std::string extension = ToSystemCodePage(dot == std::wstring::npos ? L"" : file.Name.substr(dot));
+        const std::string base = files_.Narrow(file.Name.substr(0, dot));
+        const std::string extension = files_.Narrow(dot == std::wstring::npos ? L"" : file.Name.substr(dot));
         // Sizes travel as 32-bit numbers; larger files are no panel files.
         const auto size = static_cast<std::uint32_t>(file.Size);
-        if (firstFile) hooks_.WriteLog(kFileSeparator);
-        Sleep(50);
+        if (firstFile) WriteLog(window_, kFileSeparator);
+        window_.Wait(kFilePauseMs);
         const bool sent = SendHeader(base, extension, file.TypeCode, size) && SendContent(file, size);
-        hooks_.WriteLog(kFileSeparator);
-        hooks_.Pump();
+        WriteLog(window_, kFileSeparator);
+        window_.ProcessMessages();
         return sent;
     }
 
 private:
+    std::wstring T(const wchar_t* key) { return window_.Translate(key); }
+
     bool SendHeader(const std::string& base, const std::string& extension, int typeCode, std::uint32_t size) {
         const std::string header = FileHeaderCommand(base, extension, typeCode, size);
         std::vector<char> reply(kReplyBufferSize, '\0');
@@ -63,57 +88,38 @@ private:
             connection_.Exchange(header, reply.data(), reply.size(), 0, false, kDeviceCommandFormat);
         const std::string replyText = reply.data();
         if (!FileHeaderTaken(code, replyText)) {
-            hooks_.WriteLog(hooks_.Translate(L"Send") + L" >" + Widen(header) + L"<: ERROR - " + Widen(replyText));
+            WriteLog(window_,
+                     T(L"Send") + L" >" + files_.Widen(header) + L"<: ERROR - " + files_.Widen(replyText));
             return false;
         }
-        const std::wstring line =
-            hooks_.Translate(L"Upload") + L": " + Widen(base + extension) + L" - " + Bytes(size) + L" Bytes";
-        hooks_.WriteLog(line);
-        hooks_.ReplaceProgress(line);
+        const std::wstring line = T(L"Upload") + L": " + files_.Widen(base + extension) + L" - " + Bytes(size) +
+                                  L" Bytes";
+        WriteLog(window_, line);
+        window_.ReplaceProgressLine(line, true);
         return true;
     }
 
     bool SendContent(const UploadFile& file, std::uint32_t size) {
-        Sleep(50);
-        hooks_.Pump();
-        HANDLE handle = CreateFileW(LongPathForm(file.Path).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
-                                    OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-        if (handle == INVALID_HANDLE_VALUE) {
-            hooks_.WriteLog(L"File OPEN -> ERROR");
+        window_.Wait(kFilePauseMs);
+        window_.ProcessMessages();
+        const std::unique_ptr<TransferFiles::Reader> reader = files_.OpenFile(file.Path);
+        if (!reader) {
+            WriteLog(window_, L"File OPEN -> ERROR");
             return false;
         }
-        std::vector<char> block(hooks_.BlockSize);
-        std::uint64_t sent = 0;
-        bool failed = false;
-        for (;;) {
-            DWORD read = 0;
-            if (!ReadFile(handle, block.data(), static_cast<DWORD>(block.size()), &read, nullptr) || read == 0) break;
-            totals_.DoneBytes += read;
-            sent += read;
-            std::size_t taken = 0;
-            if (!connection_.SendBlock(block.data(), read, taken, kBlockAcknowledgement, true)) {
-                hooks_.WriteLog(L"-> Send: " + std::to_wstring(read) + L" Bytes | ERROR - Done " +
-                                std::to_wstring(taken));
-                failed = true;
-                break;
-            }
-            if (totals_.TotalBytes > 0) {
-                hooks_.SetProgressBar(static_cast<int>(totals_.DoneBytes / totals_.TotalBytes * 100));
-            }
-            Sleep(10);
-            hooks_.Pump();
-        }
-        CloseHandle(handle);
-        hooks_.WriteLog(hooks_.Translate(L"To send") + L" | " + hooks_.Translate(L"Done") + L": " + Bytes(size) +
-                        L" | " + std::to_wstring(sent) + L" Bytes");
-        if (failed || sent != size) return false;
+        BlockLines lines(window_, totals_);
+        const BlockStreamResult streamed = StreamBlocks(*reader, job_.BlockSize, connection_, window_, lines);
+        totals_.DoneBytes += static_cast<double>(streamed.Sent);
+        WriteLog(window_, T(L"To send") + L" | " + T(L"Done") + L": " + Bytes(size) + L" | " +
+                              std::to_wstring(streamed.Sent) + L" Bytes");
+        if (streamed.Stopped || streamed.Sent != size) return false;
         return CheckTransferStatus();
     }
 
     bool CheckTransferStatus() {
         // The first family's older instruments keep no transfer status.
-        if (hooks_.DeviceType < 3 || hooks_.DeviceType > 6) return true;
-        hooks_.WriteLog(hooks_.Translate(L"Check Transferstatus"));
+        if (job_.DeviceType < 3 || job_.DeviceType > 6) return true;
+        WriteLog(window_, T(L"Check Transferstatus"));
         StatusPollHooks poll;
         poll.QueryStatus = [this](std::string& reply) {
             std::vector<char> buffer(kTransferStatusBufferSize, '\0');
@@ -122,60 +128,70 @@ private:
             reply = buffer.data();
             return code;
         };
-        poll.NowMs = [] { return static_cast<std::uint64_t>(GetTickCount64()); };
-        poll.Wait = [](std::uint32_t ms) { Sleep(ms); };
-        poll.Pump = hooks_.Pump;
-        poll.TakeCancelRequest = hooks_.TakeCancelRequest;
+        poll.NowMs = [this] { return window_.NowMs(); };
+        poll.Wait = [this](std::uint32_t ms) { window_.Wait(ms); };
+        poll.Pump = [this] { window_.ProcessMessages(); };
+        poll.TakeCancelRequest = [this] {
+            if (!window_.CancelRequested()) return false;
+            window_.ClearCancelRequest();
+            return true;
+        };
         const StatusPollOutcome outcome = PollTransferStatus(poll);
-        hooks_.WriteLog(Widen(TransferStatusLine(outcome)));
+        WriteLog(window_, files_.Widen(TransferStatusLine(outcome)));
         return outcome.Ok;
     }
 
+    const HmiUploadJob& job_;
     k_BaseConnector& connection_;
-    const HmiUploadHooks& hooks_;
+    TransferWindow& window_;
+    TransferFiles& files_;
     HmiUploadTotals& totals_;
 };
 
+void WriteErrorBlock(TransferWindow& window, int number, const std::wstring& name) {
+    WriteBoth(window, kErrorRule);
+    WriteBoth(window, window.Translate(L"ERROR send file number") + L": " + std::to_wstring(number) + L" - " + name);
+    WriteBoth(window, kErrorRule);
+}
+
 }  // namespace
 
-bool UploadHmiPackage(k_BaseConnector& connection, const std::wstring& packagePath, const HmiUploadHooks& hooks,
-                      HmiUploadTotals& totals) {
+bool UploadHmiPackage(const HmiUploadJob& job, k_BaseConnector& connection, TransferWindow& window,
+                      TransferFiles& files, HmiPackageFolder& folder, HmiUploadTotals& totals) {
     totals = {};
-    PackageLog log{hooks.WriteLog, hooks.Translate};
-    const UnzipOutcome unpacked = UnzipUploadFiles(packagePath, log);
+    const PackageLog log{[&window](const std::wstring& line) { WriteLog(window, line); },
+                         [&window](const std::wstring& key) { return window.Translate(key); }};
+    const UnzipOutcome unpacked = folder.Unzip(job.Package, log);
     if (!unpacked.Ok) return false;
-    hooks.SetProgressBar(0);
-    const std::vector<UploadFile> files = UploadFileInventory(unpacked.Folder);
-    for (const UploadFile& file : files) totals.TotalBytes += static_cast<double>(static_cast<std::uint32_t>(file.Size));
-    totals.FilesToUpload = static_cast<int>(files.size());
-    if (!files.empty()) {
-        hooks.EnableCancel();
-        hooks.Pump();
-        WriteBoth(hooks, CountLine(hooks, totals.FilesToUpload, L"Files to upload", L"Total size", totals.TotalBytes));
-        hooks.WriteProgress(L"-----");
+    window.SetProgressPosition(0);
+    const std::vector<UploadFile> inventory = folder.Inventory(unpacked.Folder);
+    for (const UploadFile& file : inventory) {
+        totals.TotalBytes += static_cast<double>(static_cast<std::uint32_t>(file.Size));
+    }
+    totals.FilesToUpload = static_cast<int>(inventory.size());
+    if (!inventory.empty()) {
+        window.EnableCancel(true);
+        window.ProcessMessages();
+        WriteBoth(window, CountLine(window, totals.FilesToUpload, L"Files to upload", L"Total size", totals.TotalBytes));
+        WriteProgress(window, L"-----");
 
-        Upload upload(connection, hooks, totals);
+        Upload upload(job, connection, window, files, totals);
         int number = 0;
-        for (const UploadFile& file : files) {
+        for (const UploadFile& file : inventory) {
             ++number;
             if (!upload.SendFile(file, number == 1)) {
                 totals.Failed = true;
-                hooks.WriteLog(kErrorRule);
-                hooks.WriteProgress(kErrorRule);
-                WriteBoth(hooks, hooks.Translate(L"ERROR send file number") + L": " + std::to_wstring(number) +
-                                     L" - " + file.Name);
-                hooks.WriteLog(kErrorRule);
-                hooks.WriteProgress(kErrorRule);
+                WriteErrorBlock(window, number, file.Name);
                 break;
             }
             ++totals.FilesDone;
-            DeleteFileW(LongPathForm(file.Path).c_str());
+            folder.RemoveFile(file.Path);
         }
-        hooks.WriteProgress(L" ");
-        WriteBoth(hooks, CountLine(hooks, totals.FilesToUpload, L"Files to upload", L"Total size", totals.TotalBytes));
-        WriteBoth(hooks, CountLine(hooks, totals.FilesDone, L"Files done", L"Upload size", totals.DoneBytes));
+        WriteProgress(window, L" ");
+        WriteBoth(window, CountLine(window, totals.FilesToUpload, L"Files to upload", L"Total size", totals.TotalBytes));
+        WriteBoth(window, CountLine(window, totals.FilesDone, L"Files done", L"Upload size", totals.DoneBytes));
     }
-    RemoveTempDirectory(unpacked.Folder, log);
+    folder.RemoveFolder(unpacked.Folder, log);
     return true;
 }
 

@@ -1,26 +1,20 @@
-// Sending the panel files of an unpacked HMI package to an instrument over
-// one command connection: header, acknowledged blocks and, for the device
-// types that report it, the transfer status of each file.
+// Sending the panel files of an HMI package to an instrument over one
+// command connection: the package unpacked, then for each file its header,
+// its acknowledged blocks and, for the device types that report it, its
+// transfer status.
 #pragma once
 
 #include <cstddef>
-#include <functional>
 #include <string>
 
 #include "channel/base_connector.h"
-#include "hmi/win/package_folder.h"
+#include "channel/transfer_host.h"
+#include "hmi/package_folder.h"
 
 namespace zu {
 
-struct HmiUploadHooks {
-    std::function<void(const std::wstring&)> WriteLog;          // a new line of the Log page
-    std::function<void(const std::wstring&)> WriteProgress;     // a new line of the Update page
-    std::function<void(const std::wstring&)> ReplaceProgress;   // replaces the Update page's last line
-    std::function<void(int percent)> SetProgressBar;
-    std::function<void()> EnableCancel;
-    std::function<void()> Pump;
-    std::function<bool()> TakeCancelRequest;
-    std::function<std::wstring(const std::wstring&)> Translate;
+struct HmiUploadJob {
+    std::wstring Package;          // full path of the chosen package
     int DeviceType = 0;            // of the selected instrument
     std::size_t BlockSize = 1000;  // SendBufferSize
 };
@@ -36,7 +30,7 @@ struct HmiUploadTotals {
 // Unpacks the package, sends every panel file in the folder's order until
 // one fails, writes the summary and removes the folder. False when the
 // package could not be unpacked (its lines are in the log).
-bool UploadHmiPackage(k_BaseConnector& connection, const std::wstring& packagePath, const HmiUploadHooks& hooks,
-                      HmiUploadTotals& totals);
+bool UploadHmiPackage(const HmiUploadJob& job, k_BaseConnector& connection, TransferWindow& window,
+                      TransferFiles& files, HmiPackageFolder& folder, HmiUploadTotals& totals);
 
 }  // namespace zu
