@@ -3,13 +3,14 @@ add_library(updater_core STATIC ${UPDATER_CORE_SOURCES})
 target_include_directories(updater_core PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
 
 add_library(updater_win STATIC
+    common/win/file_dialogs.cpp
+    common/win/profile_file.cpp
+    common/win/system_paths.cpp
+    common/win/text_convert.cpp
+    common/win/whole_file.cpp
     app/win/main_window.cpp
     app/win/message_pump.cpp
-    app/win/profile_file.cpp
-    app/win/system_paths.cpp
-    app/win/text_convert.cpp
     app/win/window_layer.cpp
-    app/win/whole_file.cpp
     discovery/win/adapter_exchange.cpp
     discovery/win/adapter_select_dialog.cpp
     discovery/win/discovery_socket.cpp
@@ -99,6 +100,7 @@ target_sources(updater_win PRIVATE
     channel/win/echo_check.cpp
     channel/win/send_device_command.cpp
     channel/win/tcp_connector.cpp
+    channel/win/windows_transfer_files.cpp
     channel/win/winsock_stream.cpp
 )
 zu_netlab_test(channel_e2e_test

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "app/text_util.h"
+#include "common/text_util.h"
 
 namespace zu {
 namespace {

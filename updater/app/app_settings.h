@@ -4,13 +4,10 @@
 #include <cstdint>
 #include <string>
 
-namespace zu {
+#include "common/language_id.h"
+#include "common/profile_store.h"
 
-enum LanguageId : std::uint16_t {
-    LanguageEnglish = 1,
-    LanguageGerman = 2,
-    LanguageFrench = 3,
-};
+namespace zu {
 
 struct AppSettings {
     std::wstring IniPath;
@@ -22,15 +19,6 @@ struct AppSettings {
 
 struct LocalTime {
     int year, month, day, hour, minute, second, millisecond;
-};
-
-// The settings file seen one key at a time. Read gives an empty text for a
-// missing key; Write reports whether the value reached the file.
-class ProfileStore {
-public:
-    virtual ~ProfileStore() = default;
-    virtual std::wstring Read(const wchar_t* section, const wchar_t* key) = 0;
-    virtual bool Write(const wchar_t* section, const wchar_t* key, const std::wstring& value) = 0;
 };
 
 // "day-month-year hour:minute:second".

@@ -1,6 +1,6 @@
 #include "app/startup_options.h"
 
-#include "app/text_util.h"
+#include "common/text_util.h"
 
 namespace zu {
 namespace {

@@ -4,11 +4,9 @@
 #include <string>
 
 #include "app/app_settings.h"
+#include "common/controller_code.h"
 
 namespace zu {
-
-// Controller codes of the firmware buttons.
-enum ControllerCode { ControllerUc1 = 1, ControllerUc2 = 2, ControllerHmi = 3, ControllerUc3 = 4 };
 
 struct UploadLogTitle {
     const wchar_t* title;

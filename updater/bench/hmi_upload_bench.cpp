@@ -12,10 +12,12 @@
 #include <cstdlib>
 #include <string>
 
-#include "app/language_table.h"
 #include "channel/win/tcp_connector.h"
+#include "channel/win/windows_transfer_files.h"
 #include "gui_driver.h"
-#include "hmi/win/hmi_upload.h"
+#include "hmi/hmi_upload.h"
+#include "hmi/win/package_folder.h"
+#include "tests/real_time_window.h"
 
 int main(int argc, char** argv) {
     if (argc != 4) {
@@ -37,17 +39,13 @@ int main(int argc, char** argv) {
     WSADATA winsock;
     if (WSAStartup(MAKEWORD(2, 2), &winsock) != 0) return 1;
 
-    zu::HmiUploadHooks hooks;
-    hooks.WriteLog = [](const std::wstring&) {};
-    hooks.WriteProgress = [](const std::wstring&) {};
-    hooks.ReplaceProgress = [](const std::wstring&) {};
-    hooks.SetProgressBar = [](int) {};
-    hooks.EnableCancel = [] {};
-    hooks.Pump = [] {};
-    hooks.TakeCancelRequest = [] { return false; };
-    hooks.Translate = [](const std::wstring& key) { return zu::Translate(zu::LanguageEnglish, key); };
-    hooks.DeviceType = 1;  // no status polls: the transfer alone is timed
-    hooks.BlockSize = blockSize;
+    zu::RealTimeWindow window;
+    zu::HmiUploadJob job;
+    job.Package = std::wstring(package.begin(), package.end());
+    job.DeviceType = 1;  // no status polls: the transfer alone is timed
+    job.BlockSize = blockSize;
+    zu::WindowsTransferFiles files;
+    zu::WindowsPackageFolder folder;
     zu::k_TCPConnector connector(std::wstring(address.begin(), address.end()), 0);
     if (connector.Connect() != zu::k_BaseConnector::StateConnected) {
         std::fprintf(stderr, "hmi_upload_bench: not connected, error %d\n", connector.LastError());
@@ -55,8 +53,7 @@ int main(int argc, char** argv) {
     }
     const auto start = std::chrono::steady_clock::now();
     zu::HmiUploadTotals totals;
-    const bool unpacked =
-        zu::UploadHmiPackage(connector, std::wstring(package.begin(), package.end()), hooks, totals);
+    const bool unpacked = zu::UploadHmiPackage(job, connector, window, files, folder, totals);
     const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     connector.Disconnect();
     WSACleanup();

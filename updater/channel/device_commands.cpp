@@ -72,6 +72,13 @@ std::string FileHeaderCommand(std::string_view baseName, std::string_view extens
     return header;
 }
 
+bool FileHeaderTaken(std::uint32_t resultCode, std::string_view reply) {
+    if (resultCode != 0) return false;
+    const bool errorCode = reply.size() >= 4 && (reply[0] == 'F' || reply[0] == 'f') && IsDigit(reply[1]) &&
+                           IsDigit(reply[2]) && IsDigit(reply[3]);
+    return !errorCode;
+}
+
 bool IsUnknownCommandReply(std::string_view reply) {
     return reply.size() >= 4 && (reply[0] == 'F' || reply[0] == 'f') && reply.substr(1, 3) == "001";
 }

@@ -49,6 +49,10 @@ std::string UploadModeCommand(int controller, std::uint32_t adapterAddress);
 std::string FileHeaderCommand(std::string_view baseName, std::string_view extension, int fileType,
                               std::uint32_t size);
 
+// The instrument took a file header: a reply came and it is no error code
+// ("F" and three digits, as "F002" for a refused header).
+bool FileHeaderTaken(std::uint32_t resultCode, std::string_view reply);
+
 // A line beginning with "F001" (any case): the instrument does not know the command.
 bool IsUnknownCommandReply(std::string_view reply);
 // "W BS" and "W HB" are taken when their reply begins with "$".

@@ -1,6 +1,6 @@
 #include "channel/not_connected_line.h"
 
-#include "app/language_table.h"
+#include "common/language_table.h"
 
 namespace zu {
 

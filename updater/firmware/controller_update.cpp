@@ -1,7 +1,7 @@
 #include "firmware/controller_update.h"
 
-#include "app/text_util.h"
 #include "channel/device_commands.h"
+#include "common/text_util.h"
 #include "firmware/upload_result_text.h"
 
 namespace zu {

@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "app/text_util.h"
+#include "channel/block_stream.h"
 #include "channel/device_commands.h"
-#include "hmi/transfer_status.h"
+#include "common/text_util.h"
 
 namespace zu {
 namespace {
@@ -36,6 +36,41 @@ std::string WithoutLineEnd(std::string text) {
     return text;
 }
 
+// Each block's line on both pages replaces the last; Cancel is honoured
+// between blocks; streaming fills the first half of the bar.
+class BlockLines : public BlockStreamReport {
+public:
+    BlockLines(FirmwareWindow& window, std::uint32_t size) : window_(window), size_(size) {}
+
+    bool Acknowledged(const SentBlock& block) override {
+        ReplaceBoth(window_,
+                    FormatWide(L"-> Send: %u Bytes | %.0f | %u", static_cast<unsigned>(block.Taken), double(size_),
+                               static_cast<unsigned>(block.Sent)),
+                    false);
+        if (window_.CancelRequested()) {
+            ReplaceBoth(window_,
+                        FormatWide(L"-> Send: %lu Bytes | CANCEL - Done %u", static_cast<unsigned long>(block.Size),
+                                   static_cast<unsigned>(block.Taken)),
+                        true);
+            return false;
+        }
+        if (size_ > 0) {
+            window_.SetProgressPosition(static_cast<int>(double(block.Sent) / double(size_) * 100) / 2);
+        }
+        return true;
+    }
+    void Refused(const SentBlock& block) override {
+        ReplaceBoth(window_,
+                    FormatWide(L"-> Send: %lu Bytes | ERROR - Done %u", static_cast<unsigned long>(block.Size),
+                               static_cast<unsigned>(block.Taken)),
+                    true);
+    }
+
+private:
+    FirmwareWindow& window_;
+    std::uint32_t size_;
+};
+
 class Transfer {
 public:
     Transfer(const DeviceFirmwareJob& job, k_BaseConnector& connection, FirmwareWindow& window,
@@ -49,7 +84,6 @@ public:
         // Sizes travel as 32-bit numbers; a file the instrument cannot
         // announce is not sent at all.
         const std::uint64_t size = fileSize.value_or(0);
-        totalBytes_ = static_cast<double>(size);
         window_.Wait(50);
 
         const bool announceable = fileSize && size <= UINT32_MAX;
@@ -101,41 +135,13 @@ private:
             window_.WriteProtocol(L"File OPEN -> ERROR", true, true);
             return false;
         }
-        std::vector<char> block(job_.BlockSize > 0 ? job_.BlockSize : 1);
         AddBoth(window_, T(L"Send"), false);
-        std::uint64_t sent = 0;
-        bool failed = false;
-        for (std::size_t n = reader->Read(block.data(), block.size()); n > 0;
-             n = reader->Read(block.data(), block.size())) {
-            doneBytes_ += static_cast<double>(n);
-            sent += n;
-            std::size_t taken = 0;
-            if (!connection_.SendBlock(block.data(), n, taken, kBlockAcknowledgement, true)) {
-                ReplaceBoth(window_, FormatWide(L"-> Send: %lu Bytes | ERROR - Done %u", static_cast<unsigned long>(n),
-                                            static_cast<unsigned>(taken)),
-                            true);
-                failed = true;
-                break;
-            }
-            ReplaceBoth(window_, FormatWide(L"-> Send: %u Bytes | %.0f | %u", static_cast<unsigned>(taken), double(size),
-                                        static_cast<unsigned>(sent)),
-                        false);
-            if (window_.CancelRequested()) {
-                ReplaceBoth(window_, FormatWide(L"-> Send: %lu Bytes | CANCEL - Done %u", static_cast<unsigned long>(n),
-                                            static_cast<unsigned>(taken)),
-                            true);
-                failed = true;
-                break;
-            }
-            if (totalBytes_ > 0) {
-                window_.SetProgressPosition(static_cast<int>(doneBytes_ / totalBytes_ * 100) / 2);
-            }
-            window_.Wait(10);
-            window_.ProcessMessages();
-        }
-        ReplaceBoth(window_, T(L"Done") + FormatWide(L": %.0f | %u Bytes", double(size), static_cast<unsigned>(sent)),
+        BlockLines lines(window_, size);
+        const BlockStreamResult streamed = StreamBlocks(*reader, job_.BlockSize, connection_, window_, lines);
+        ReplaceBoth(window_,
+                    T(L"Done") + FormatWide(L": %.0f | %u Bytes", double(size), static_cast<unsigned>(streamed.Sent)),
                     true);
-        return !failed && sent == size && !window_.CancelRequested();
+        return !streamed.Stopped && streamed.Sent == size && !window_.CancelRequested();
     }
 
     bool PassToController() {
@@ -197,8 +203,6 @@ private:
     k_BaseConnector& connection_;
     FirmwareWindow& window_;
     FirmwareDevices& devices_;
-    double totalBytes_ = 0;
-    double doneBytes_ = 0;
 };
 
 }  // namespace

@@ -3,7 +3,7 @@
 #include <array>
 #include <initializer_list>
 
-#include "app/text_util.h"
+#include "common/text_util.h"
 
 namespace zu {
 namespace {

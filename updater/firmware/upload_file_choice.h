@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "app/upload_log.h"  // the controller codes
+#include "common/controller_code.h"
 
 namespace zu {
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "app/app_settings.h"
+#include "common/language_id.h"
 
 namespace zu {
 

@@ -1,7 +1,5 @@
 #include "hmi/transfer_status.h"
 
-#include <cctype>
-
 #include "channel/device_commands.h"
 
 namespace zu {
@@ -54,15 +52,6 @@ std::string TransferStatusLine(const StatusPollOutcome& outcome) {
         case TransferUnknownCommand: return "R TS -> " + outcome.Reply + " (Command unknown)";
         default: return "Transfer -> ERROR";
     }
-}
-
-bool FileHeaderTaken(std::uint32_t resultCode, const std::string& reply) {
-    if (resultCode != 0) return false;
-    const bool errorCode = reply.size() >= 4 && (reply[0] == 'F' || reply[0] == 'f') &&
-                           std::isdigit(static_cast<unsigned char>(reply[1])) &&
-                           std::isdigit(static_cast<unsigned char>(reply[2])) &&
-                           std::isdigit(static_cast<unsigned char>(reply[3]));
-    return !errorCode;
 }
 
 }  // namespace zu

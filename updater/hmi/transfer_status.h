@@ -44,8 +44,4 @@ StatusPollOutcome PollTransferStatus(const StatusPollHooks& hooks);
 // "Transfer -> OK", "R TS -> <reply> (Command unknown)", ...
 std::string TransferStatusLine(const StatusPollOutcome& outcome);
 
-// The instrument took a file header: a reply came and it is no error code
-// ("F" and three digits, as "F002" for a refused header).
-bool FileHeaderTaken(std::uint32_t resultCode, const std::string& reply);
-
 }  // namespace zu

@@ -1,6 +1,6 @@
 #include "hmi/upload_file_class.h"
 
-#include "app/text_util.h"
+#include "common/text_util.h"
 
 namespace zu {
 namespace {

@@ -43,6 +43,15 @@ TEST(DeviceCommands, FileHeaderCarriesItsOwnCarriageReturn) {
     EXPECT_EQ(FileHeaderCommand("big", ".bin", 4, 4294967295u), "F WF big.bin 4 0 4294967295\r");
 }
 
+TEST(DeviceCommands, AHeaderIsTakenWhenAReplyCameThatIsNoErrorCode) {
+    EXPECT_TRUE(FileHeaderTaken(0, "WF OK"));
+    EXPECT_TRUE(FileHeaderTaken(0, ""));
+    EXPECT_TRUE(FileHeaderTaken(0, "FILE OK"));
+    EXPECT_FALSE(FileHeaderTaken(0, "F002"));
+    EXPECT_FALSE(FileHeaderTaken(0, "f001 unknown"));
+    EXPECT_FALSE(FileHeaderTaken(0x48020021, "WF OK"));
+}
+
 TEST(DeviceCommands, ReplyValueFollowsTheFirstTwoCharacters) {
     const std::pair<const char*, int> cases[] = {
         {"UM2", 2}, {"UM", -1}, {"U", -1}, {"", -1}, {"UM 3", 3}, {"HU   0", 0}, {"UM-1", -1},

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "app/language_table.h"
+#include "common/language_table.h"
 
 namespace zu::firmware_test {
 
@@ -72,6 +72,7 @@ void TestWindow::ProcessMessages() {
 }
 
 void TestWindow::Wait(std::uint32_t milliseconds) {
+    waits.push_back(milliseconds);
     clock_.now += milliseconds;
     ProcessMessages();
 }
@@ -116,6 +117,12 @@ public:
 
 private:
     void Reply(const std::string& line) { stream.Arrive(2, line + "\r"); }
+    static std::string Next(std::deque<std::string>& replies, const std::string& last) {
+        if (replies.empty()) return last;
+        std::string next = replies.front();
+        replies.pop_front();
+        return next;
+    }
 
     void Answer(const std::string& bytes) {
         devices_.wire += bytes;
@@ -136,19 +143,15 @@ private:
             return Reply("$");
         }
         if (bytes == "W BS\r" || bytes == "W HB\r") return Reply(instrument.startReply);
-        if (bytes == "R UM\r" || bytes == "R HU\r") {
-            if (instrument.statusReplies.empty()) return Reply(instrument.lastStatus);
-            const std::string next = instrument.statusReplies.front();
-            instrument.statusReplies.pop_front();
-            return Reply(next);
-        }
+        if (bytes == "R UM\r" || bytes == "R HU\r") return Reply(Next(instrument.statusReplies, instrument.lastStatus));
+        if (bytes == "R TS\r") return Reply(Next(instrument.transferStatusReplies, instrument.lastTransferStatus));
         Reply("F001");
     }
 
     TestDevices& devices_;
 };
 
-class MemoryReader : public FirmwareDevices::Reader {
+class MemoryReader : public TransferFiles::Reader {
 public:
     explicit MemoryReader(std::string content) : content_(std::move(content)) {}
     std::size_t Read(char* into, std::size_t capacity) override {
@@ -185,7 +188,7 @@ std::optional<std::uint64_t> TestDevices::FileSize(const std::wstring& file) {
     return found->second.size();
 }
 
-std::unique_ptr<FirmwareDevices::Reader> TestDevices::OpenFile(const std::wstring& file) {
+std::unique_ptr<TransferFiles::Reader> TestDevices::OpenFile(const std::wstring& file) {
     const auto found = files.find(file);
     if (found == files.end()) return nullptr;
     return std::make_unique<MemoryReader>(found->second);

@@ -1,7 +1,8 @@
-// The firmware flows' surroundings for tests: a window that keeps what each
-// page shows and what its text keeps, answers boxes as told and lets time
-// pass only when the flow waits; devices that record what was sent and an
-// instrument that answers over a scripted connection.
+// The surroundings of the flows that send files to an instrument (firmware
+// and HMI packages), for tests: a window that keeps what each page shows and
+// what its text keeps, answers boxes as told and lets time pass only when
+// the flow waits; devices that record what was sent and an instrument that
+// answers over a scripted connection.
 #pragma once
 
 #include <deque>
@@ -67,6 +68,7 @@ public:
     std::wstring shownPage;
     int position = 0, limit = -1, highestPosition = 0;
     std::vector<int> positions;
+    std::vector<std::uint32_t> waits;  // every pause, in turn
     int workerStarts = 0, workerStops = 0;
     bool workerRunning = false, cancelEnabled = false, cancel = false;
     std::vector<int> chooseCalls;
@@ -76,12 +78,14 @@ private:
 };
 
 // An instrument behind a scripted connection: takes headers and blocks,
-// answers the start commands and the status queries from a list.
+// answers the start commands and the status queries from lists.
 struct ScriptedInstrument {
     bool refuseHeader = false;
     std::string startReply = "$";
-    std::deque<std::string> statusReplies;  // then `lastStatus` for ever
+    std::deque<std::string> statusReplies;  // to "R UM" and "R HU", then `lastStatus` for ever
     std::string lastStatus;
+    std::deque<std::string> transferStatusReplies;  // to "R TS", then `lastTransferStatus` for ever
+    std::string lastTransferStatus = "TS 2";
     bool acknowledgeBlocks = true;
     std::size_t fileBytes = 0;  // of the file announced, still to come
     std::string received;       // the file's content as it arrived

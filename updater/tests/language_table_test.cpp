@@ -1,4 +1,4 @@
-#include "app/language_table.h"
+#include "common/language_table.h"
 
 #include <gtest/gtest.h>
 

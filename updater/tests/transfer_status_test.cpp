@@ -70,14 +70,5 @@ TEST(TransferStatus, GivesUpAfterTenSecondsOfPollsFiftyMillisecondsApart) {
     EXPECT_EQ(instrument.queries, 201);  // at 50, 100, ... 10050 ms
 }
 
-TEST(TransferStatus, AHeaderIsTakenWhenAReplyCameThatIsNoErrorCode) {
-    EXPECT_TRUE(FileHeaderTaken(0, "WF OK"));
-    EXPECT_TRUE(FileHeaderTaken(0, ""));
-    EXPECT_TRUE(FileHeaderTaken(0, "FILE OK"));
-    EXPECT_FALSE(FileHeaderTaken(0, "F002"));
-    EXPECT_FALSE(FileHeaderTaken(0, "f001 unknown"));
-    EXPECT_FALSE(FileHeaderTaken(0x48020021, "WF OK"));
-}
-
 }  // namespace
 }  // namespace zu

@@ -3,12 +3,18 @@
 #include <commctrl.h>
 
 #include "app/caption.h"
-#include "app/language_table.h"
 #include "app/save_log.h"
+#include "app/win/form_upload_window.h"
 #include "app/win/message_pump.h"
-#include "app/win/profile_file.h"
-#include "app/win/system_paths.h"
-#include "app/win/text_convert.h"
+#include "channel/device_commands.h"
+#include "channel/not_connected_line.h"
+#include "channel/win/tcp_connector.h"
+#include "channel/win/windows_transfer_files.h"
+#include "common/language_table.h"
+#include "common/win/file_dialogs.h"
+#include "common/win/profile_file.h"
+#include "common/win/system_paths.h"
+#include "common/win/text_convert.h"
 #include "discovery/discovery_reply.h"
 #include "discovery/scan_reply.h"
 #include "discovery/win/adapter_exchange.h"
@@ -16,13 +22,11 @@
 #include "discovery/win/exclusion_file.h"
 #include "discovery/win/find_adapter.h"
 #include "discovery/win/network_adapters.h"
-#include "hmi/win/upload_status.h"
-#include "hmi/win/hmi_upload.h"
-#include "channel/device_commands.h"
-#include "channel/not_connected_line.h"
-#include "channel/win/tcp_connector.h"
 #include "firmware/upload_file_choice.h"
 #include "firmware/win/select_upload_file.h"
+#include "hmi/hmi_upload.h"
+#include "hmi/win/package_folder.h"
+#include "hmi/win/upload_status.h"
 #include "resources/resource_ids.h"
 
 namespace zu {
@@ -602,25 +606,15 @@ void TSDIAppForm::m_pUpdateHMIClick() {
                 WriteProtocol(Translate(L"Send") + L" R TP: " + FromSystemCodePage(reply), true, true);
             }
             if (SelectUploadFile(ControllerHmi) == 1) {
-                HmiUploadHooks hooks;
-                hooks.WriteLog = [this](const std::wstring& line) { WriteProtocol(line, true, true); };
-                hooks.WriteProgress = [this](const std::wstring& line) { WriteProgress(line, true, true); };
-                hooks.ReplaceProgress = [this](const std::wstring& line) { ReplaceProgressLine(line, true); };
-                hooks.SetProgressBar = [this](int percent) {
-                    SendMessageW(Control(IDC_PROGRESS), PBM_SETPOS, static_cast<WPARAM>(percent), 0);
-                };
-                hooks.EnableCancel = [this] { EnableWindow(Control(IDC_CANCEL), TRUE); };
-                hooks.Pump = [] { ProcessPendingMessages(); };
-                hooks.TakeCancelRequest = [this] {
-                    const bool requested = m_CancelRequest;
-                    m_CancelRequest = false;
-                    return requested;
-                };
-                hooks.Translate = [this](const std::wstring& key) { return Translate(key); };
-                hooks.DeviceType = SelectedDeviceType();
-                hooks.BlockSize = static_cast<std::size_t>(m_Settings.SendBufferSize);
+                HmiUploadJob job;
+                job.Package = m_SelectedUploadFile;
+                job.DeviceType = SelectedDeviceType();
+                job.BlockSize = static_cast<std::size_t>(m_Settings.SendBufferSize);
+                FormUploadWindow window(*this);
+                WindowsTransferFiles files;
+                WindowsPackageFolder folder;
                 HmiUploadTotals totals;
-                UploadHmiPackage(connection, m_SelectedUploadFile, hooks, totals);
+                UploadHmiPackage(job, connection, window, files, folder, totals);
             }
         } else {
             WriteProtocol(DeviceNotConnectedLine(m_Settings.Language, wideAddress), true, true);

@@ -67,7 +67,7 @@ public:
     const DeviceList& Devices() const { return m_DeviceList; }
 
 private:
-    friend class FormFirmwareWindow;
+    friend class FormUploadWindow;
 
     static INT_PTR CALLBACK DialogProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     static LRESULT CALLBACK MemoSubclassProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam,

@@ -4,9 +4,9 @@
 
 #include <cstring>
 
-#include "app/win/text_convert.h"
 #include "channel/socket_error_text.h"
 #include "channel/win/echo_check.h"
+#include "common/win/text_convert.h"
 
 namespace zu {
 namespace {

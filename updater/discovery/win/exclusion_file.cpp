@@ -1,6 +1,6 @@
 #include "discovery/win/exclusion_file.h"
 
-#include "app/win/whole_file.h"
+#include "common/win/whole_file.h"
 
 namespace zu {
 

@@ -3,7 +3,7 @@
 #include <winsock2.h>
 #include <windows.h>
 
-#include "app/win/text_convert.h"
+#include "common/win/text_convert.h"
 #include "discovery/discovery_reply.h"
 #include "discovery/scan_reply.h"
 #include "discovery/win/adapter_exchange.h"

@@ -4,7 +4,7 @@
 #include <windows.h>
 #include <iphlpapi.h>
 
-#include "app/text_util.h"
+#include "common/text_util.h"
 
 namespace zu {
 namespace {

@@ -1,6 +1,6 @@
 #include "firmware/win/select_upload_file.h"
 
-#include "app/win/window_layer.h"
+#include "common/win/file_dialogs.h"
 
 namespace zu {
 

@@ -1,19 +1,24 @@
-// The firmware flows' network and system parts on Windows: the adapter
-// search, address resolution, the command channel, the boot-loader library
-// and the firmware file.
+// The firmware flows' network and system parts on Windows: address
+// resolution, the command channel, the boot-loader library and the firmware
+// file; the adapter search is the one the caller gives.
 #pragma once
 
 #include <windows.h>
 
-#include "discovery/win/find_adapter.h"
+#include <functional>
+
+#include "channel/win/windows_transfer_files.h"
 #include "firmware/firmware_flow_host.h"
 
 namespace zu {
 
+// What FirmwareDevices::FindAdapterForDevice answers.
+using AdapterSearch = std::function<std::uint32_t(const std::string& deviceAddress, std::string& adapterText)>;
+
 class WindowsFirmwareDevices : public FirmwareDevices {
 public:
     // bootLoader: the loaded library, or null when there is none.
-    WindowsFirmwareDevices(HMODULE bootLoader, AdapterSearchHooks adapterSearch)
+    WindowsFirmwareDevices(HMODULE bootLoader, AdapterSearch adapterSearch)
         : bootLoader_(bootLoader), adapterSearch_(std::move(adapterSearch)) {}
 
     std::uint32_t FindAdapterForDevice(const std::string& deviceAddress, std::string& adapterText) override;
@@ -31,7 +36,8 @@ public:
 
 private:
     HMODULE bootLoader_;
-    AdapterSearchHooks adapterSearch_;
+    AdapterSearch adapterSearch_;
+    WindowsTransferFiles files_;
 };
 
 }  // namespace zu

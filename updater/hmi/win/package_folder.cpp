@@ -2,9 +2,10 @@
 
 #include <windows.h>
 
-#include "app/win/system_paths.h"
-#include "app/win/whole_file.h"
+#include "common/win/system_paths.h"
+#include "common/win/whole_file.h"
 #include "hmi/upload_file_class.h"
+#include "hmi/zip_reader.h"
 
 namespace zu {
 namespace {
@@ -151,7 +152,7 @@ void WriteError(const PackageLog& log, const std::wstring& reasonKey) {
 
 }  // namespace
 
-UnzipOutcome UnzipUploadFiles(const std::wstring& packagePath, const PackageLog& log) {
+UnzipOutcome WindowsPackageFolder::Unzip(const std::wstring& packagePath, const PackageLog& log) {
     log.WriteLine(log.Translate(L"Unzip upload files"));
     UnzipOutcome outcome;
     const std::wstring folder = MakeFreshFolder();
@@ -180,7 +181,7 @@ UnzipOutcome UnzipUploadFiles(const std::wstring& packagePath, const PackageLog&
     return outcome;
 }
 
-std::vector<UploadFile> UploadFileInventory(const std::wstring& folder) {
+std::vector<UploadFile> WindowsPackageFolder::Inventory(const std::wstring& folder) {
     std::vector<UploadFile> files;
     if (folder.empty()) return files;
     WIN32_FIND_DATAW found;
@@ -198,11 +199,12 @@ std::vector<UploadFile> UploadFileInventory(const std::wstring& folder) {
     return files;
 }
 
-bool RemoveTempDirectory(const std::wstring& folder, const PackageLog& log) {
+void WindowsPackageFolder::RemoveFile(const std::wstring& path) { DeleteFileW(LongPathForm(path).c_str()); }
+
+void WindowsPackageFolder::RemoveFolder(const std::wstring& folder, const PackageLog& log) {
     // An empty path would name the current folder's root: never.
     const bool removed = !folder.empty() && RemoveTree(folder);
     log.WriteLine(log.Translate(removed ? L"Temp directory removed" : L"ERROR: Could not remove temp directory"));
-    return true;
 }
 
 }  // namespace zu

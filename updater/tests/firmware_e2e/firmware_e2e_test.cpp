@@ -17,7 +17,8 @@
 #include <fstream>
 #include <string>
 
-#include "app/win/text_convert.h"
+#include "common/win/text_convert.h"
+#include "discovery/win/find_adapter.h"
 #include "firmware/controller_update.h"
 #include "firmware/upload_result_text.h"
 #include "firmware/win/windows_firmware_devices.h"
@@ -101,7 +102,9 @@ protected:
         search.Warn = [](const std::wstring& text) { ADD_FAILURE() << ToSystemCodePage(text); };
         search.Pump = [] {};
         search.Translate = [](const std::wstring& key) { return key; };
-        WindowsFirmwareDevices devices(library_, search);
+        WindowsFirmwareDevices devices(library_, [&search](const std::string& device, std::string& adapterText) {
+            return FindAdapterForDevice(device.c_str(), &adapterText, search);
+        });
         run.result = UpdateControllerFirmware(request, *run.window, devices);
         return run;
     }

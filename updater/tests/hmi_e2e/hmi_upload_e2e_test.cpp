@@ -15,11 +15,13 @@
 #include <string>
 #include <vector>
 
-#include "app/language_table.h"
 #include "channel/win/tcp_connector.h"
+#include "channel/win/windows_transfer_files.h"
 #include "gui_driver.h"
-#include "hmi/win/hmi_upload.h"
+#include "hmi/hmi_upload.h"
+#include "hmi/win/package_folder.h"
 #include "tests/channel_e2e/simulator_log.h"
+#include "tests/real_time_window.h"
 
 namespace zu {
 namespace {
@@ -63,23 +65,21 @@ protected:
     static UploadRun Upload(const char* address, const char* package, int deviceType, std::size_t blockSize,
                             bool cancelAtFirstPoll = false) {
         UploadRun run;
-        HmiUploadHooks hooks;
-        hooks.WriteLog = [&](const std::wstring& line) { run.log.push_back(line); };
-        hooks.WriteProgress = [&](const std::wstring& line) { run.progress.push_back(line); };
-        hooks.ReplaceProgress = [&](const std::wstring& line) {
-            if (!run.progress.empty()) run.progress.back() = line;
-        };
-        hooks.SetProgressBar = [&](int percent) { run.lastPercent = percent; };
-        hooks.EnableCancel = [] {};
-        hooks.Pump = [] {};
-        hooks.TakeCancelRequest = [cancelAtFirstPoll] { return cancelAtFirstPoll; };
-        hooks.Translate = [](const std::wstring& key) { return Translate(LanguageEnglish, key); };
-        hooks.DeviceType = deviceType;
-        hooks.BlockSize = blockSize;
+        RealTimeWindow window;
+        window.cancel = cancelAtFirstPoll;
+        HmiUploadJob job;
+        job.Package = (NetlabDir() / "packages" / package).wstring();
+        job.DeviceType = deviceType;
+        job.BlockSize = blockSize;
+        WindowsTransferFiles files;
+        WindowsPackageFolder folder;
         k_TCPConnector connection(std::wstring(address, address + std::strlen(address)), 2010);
         EXPECT_EQ(connection.Connect(), k_BaseConnector::StateConnected) << address;
-        EXPECT_TRUE(UploadHmiPackage(connection, (NetlabDir() / "packages" / package).wstring(), hooks, run.totals));
+        EXPECT_TRUE(UploadHmiPackage(job, connection, window, files, folder, run.totals));
         connection.Disconnect();
+        run.log = window.log;
+        run.progress = window.progress;
+        run.lastPercent = window.lastPercent;
         return run;
     }
 

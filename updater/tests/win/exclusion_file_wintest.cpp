@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "app/win/system_paths.h"
+#include "common/win/system_paths.h"
 #include "discovery/win/exclusion_file.h"
 
 namespace zu {

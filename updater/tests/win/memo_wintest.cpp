@@ -1,8 +1,8 @@
 // Log writes into a real multi-line edit control, as the main window's memos do.
 #include <gtest/gtest.h>
 
-#include "app/win/system_paths.h"
 #include "app/win/window_layer.h"
+#include "common/win/system_paths.h"
 
 namespace zu {
 namespace {

@@ -7,7 +7,7 @@
 #include <fstream>
 #include <map>
 
-#include "app/language_table.h"
+#include "common/language_table.h"
 #include "hmi/win/package_folder.h"
 
 namespace zu {
@@ -43,13 +43,14 @@ protected:
     }
 
     fs::path temp_;
+    WindowsPackageFolder folder_;
     PackageLog log_;
     std::vector<std::wstring> lines_;
     LanguageId language_ = LanguageEnglish;
 };
 
 TEST_F(PackageFolder, PackageIsUnpackedCountedAndRemoved) {
-    const UnzipOutcome outcome = UnzipUploadFiles(FixturePath("package.zip"), log_);
+    const UnzipOutcome outcome = folder_.Unzip(FixturePath("package.zip"), log_);
     ASSERT_TRUE(outcome.Ok);
     EXPECT_EQ(fs::path(outcome.Folder).parent_path(), temp_);
     EXPECT_EQ(fs::path(outcome.Folder).filename().wstring().rfind(L"RHW", 0), 0u);
@@ -58,7 +59,7 @@ TEST_F(PackageFolder, PackageIsUnpackedCountedAndRemoved) {
 
     // Only the panel's files directly in the folder, with their type codes.
     std::map<std::wstring, std::pair<std::uint64_t, int>> inventory;
-    for (const UploadFile& file : UploadFileInventory(outcome.Folder)) {
+    for (const UploadFile& file : folder_.Inventory(outcome.Folder)) {
         inventory[file.Name] = {file.Size, file.TypeCode};
         EXPECT_EQ(file.Path, outcome.Folder + L"\\" + file.Name);
     }
@@ -72,7 +73,7 @@ TEST_F(PackageFolder, PackageIsUnpackedCountedAndRemoved) {
                          }));
 
     lines_.clear();
-    EXPECT_TRUE(RemoveTempDirectory(outcome.Folder, log_));
+    folder_.RemoveFolder(outcome.Folder, log_);
     EXPECT_EQ(lines_, std::vector<std::wstring>{L"Temp directory removed"});
     EXPECT_TRUE(TempEntries().empty());  // the sub-folder too, and no placeholder file
 }
@@ -94,7 +95,7 @@ TEST_F(PackageFolder, PackagesThatCannotBeUnpackedWholeLeaveNothingBehind) {
     };
     for (const Case& c : cases) {
         lines_.clear();
-        const UnzipOutcome outcome = UnzipUploadFiles(FixturePath(c.package), log_);
+        const UnzipOutcome outcome = folder_.Unzip(FixturePath(c.package), log_);
         EXPECT_FALSE(outcome.Ok) << c.package;
         EXPECT_TRUE(outcome.Folder.empty()) << c.package;
         EXPECT_EQ(lines_, (std::vector<std::wstring>{L"Unzip upload files", c.line})) << c.package;
@@ -106,7 +107,7 @@ TEST_F(PackageFolder, PackagesThatCannotBeUnpackedWholeLeaveNothingBehind) {
 TEST_F(PackageFolder, LinesAreInTheUsersLanguageAndAMissingTemporaryFolderIsReported) {
     language_ = LanguageGerman;
     SetEnvironmentVariableW(L"TMP", (temp_ / "missing").wstring().c_str());
-    const UnzipOutcome outcome = UnzipUploadFiles(FixturePath("package.zip"), log_);
+    const UnzipOutcome outcome = folder_.Unzip(FixturePath("package.zip"), log_);
     EXPECT_FALSE(outcome.Ok);
     EXPECT_EQ(lines_, (std::vector<std::wstring>{
                           L"Upload-Dateien entpacken",
@@ -114,7 +115,7 @@ TEST_F(PackageFolder, LinesAreInTheUsersLanguageAndAMissingTemporaryFolderIsRepo
                           L"erstellt werden"}));
     lines_.clear();
     // An empty folder path is never removed (it would name a drive's root).
-    EXPECT_TRUE(RemoveTempDirectory(L"", log_));
+    folder_.RemoveFolder(L"", log_);
     EXPECT_EQ(lines_, std::vector<std::wstring>{L"FEHLER: Tempor\u00E4res Verzeichnis konnte nicht entfernt werden"});
 }
 

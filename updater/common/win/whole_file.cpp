@@ -1,4 +1,4 @@
-#include "app/win/whole_file.h"
+#include "common/win/whole_file.h"
 
 #include <windows.h>
 

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "app/app_settings.h"
+#include "common/profile_store.h"
 
 namespace zu {
 

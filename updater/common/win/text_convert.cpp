@@ -1,4 +1,4 @@
-#include "app/win/text_convert.h"
+#include "common/win/text_convert.h"
 
 #include <windows.h>
 

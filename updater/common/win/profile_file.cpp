@@ -1,10 +1,10 @@
-#include "app/win/profile_file.h"
+#include "common/win/profile_file.h"
 
 #include <windows.h>
 
-#include "app/ini_text.h"
-#include "app/win/text_convert.h"
-#include "app/win/whole_file.h"
+#include "common/ini_text.h"
+#include "common/win/text_convert.h"
+#include "common/win/whole_file.h"
 
 namespace zu {
 namespace {

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "app/app_settings.h"
+#include "common/language_id.h"
 
 namespace zu {
 

@@ -1,4 +1,4 @@
-#include "app/win/system_paths.h"
+#include "common/win/system_paths.h"
 
 namespace zu {
 

@@ -1,4 +1,4 @@
-#include "app/text_util.h"
+#include "common/text_util.h"
 
 namespace zu {
 

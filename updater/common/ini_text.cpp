@@ -1,6 +1,6 @@
-#include "app/ini_text.h"
+#include "common/ini_text.h"
 
-#include "app/text_util.h"
+#include "common/text_util.h"
 
 #include <vector>
 
