@@ -110,6 +110,8 @@ zu_netlab_test(channel_e2e_test
         ${CMAKE_SOURCE_DIR}/chart/tests/message_box_answerer.cpp
     LIBS updater_win
     RUNNER ${CMAKE_CURRENT_SOURCE_DIR}/tests/channel_e2e/run-channel-e2e)
+# The message box answerer of the chart's tests includes from chart/.
+target_include_directories(channel_e2e_test PRIVATE ${CMAKE_SOURCE_DIR}/chart)
 
 # HMI packages sent to simulated instruments, one fault each.
 zu_netlab_test(hmi_upload_e2e_test
