@@ -103,9 +103,24 @@ void InvalidateObjectArea(GrDesc* graph, const ObjDesc* object) {
 
 namespace {
 
-void Release(GrDesc* graph, ObjDesc& object, bool temporary) {
+// Calls `each` on every object of the graph's list.
+template <class Each>
+void ForEachObject(GrDesc* graph, Each&& each) {
+    for (int handle = 1; handle <= graph->nObjSlots; ++handle)
+        if (ObjDesc* object = ObjectOf(graph, handle)) each(*object, handle);
+}
+
+// What the record owns goes, then the record, then its slot.
+void FreeRecord(GrDesc* graph, ObjDesc& object, int handle) {
+    const bool temporary = handle == kTempObjectHandle;
     const ObjectTypeRow* row = RowOf(object);
     if (row && row->release) row->release(graph, object, temporary);
+    BlockFree(&object);
+    if (temporary) {
+        graph->hTempObj = nullptr;
+    } else {
+        graph->pObjArray[handle - 1] = nullptr;
+    }
 }
 
 // Every other object drops its links to the one being deleted. Links of
@@ -115,21 +130,13 @@ void Release(GrDesc* graph, ObjDesc& object, bool temporary) {
 void ForgetLinksTo(GrDesc* graph, const ObjDesc& deleted, int handle) {
     if (graph->hXAxis == handle) graph->hXAxis = 0;
     if (graph->hYAxis == handle) graph->hYAxis = 0;
-    for (int other = 1; other <= graph->nObjSlots; ++other) {
-        ObjDesc* holder = ObjectOf(graph, other);
-        if (!holder || holder == &deleted) continue;
-        if (holder->hXAxisObj == handle) holder->hXAxisObj = 0;
-        if (holder->hYAxisObj == handle) holder->hYAxisObj = 0;
-        const ObjectTypeRow* row = RowOf(*holder);
-        if (row && row->forgetLink) row->forgetLink(graph, *holder, deleted, handle);
-    }
-}
-
-// Calls `each` on every object of the graph's list.
-template <class Each>
-void ForEachObject(GrDesc* graph, Each&& each) {
-    for (int handle = 1; handle <= graph->nObjSlots; ++handle)
-        if (ObjDesc* object = ObjectOf(graph, handle)) each(*object, handle);
+    ForEachObject(graph, [&](ObjDesc& holder, int) {
+        if (&holder == &deleted) return;
+        if (holder.hXAxisObj == handle) holder.hXAxisObj = 0;
+        if (holder.hYAxisObj == handle) holder.hYAxisObj = 0;
+        const ObjectTypeRow* row = RowOf(holder);
+        if (row && row->forgetLink) row->forgetLink(graph, holder, deleted, handle);
+    });
 }
 
 }  // namespace
@@ -137,28 +144,15 @@ void ForEachObject(GrDesc* graph, Each&& each) {
 void DeleteObjectRecord(GrDesc* graph, int handle) {
     ObjDesc* object = ObjectOf(graph, handle);
     if (!object) return;
-    const bool temporary = handle == kTempObjectHandle;
-    Release(graph, *object, temporary);
-    if (!temporary) ForgetLinksTo(graph, *object, handle);
-    BlockFree(object);
-    if (temporary) {
-        graph->hTempObj = nullptr;
-    } else {
-        graph->pObjArray[handle - 1] = nullptr;
-    }
+    if (handle != kTempObjectHandle) ForgetLinksTo(graph, *object, handle);
+    FreeRecord(graph, *object, handle);
 }
 
 void DeleteAllObjects(GrDesc* graph) {
     // The temporary copy goes first: it shares what it holds with its
     // original, which then is the last to hold it and frees it.
     DeleteObjectRecord(graph, kTempObjectHandle);
-    for (int handle = 1; graph->pObjArray && handle <= graph->nObjSlots; ++handle) {
-        ObjDesc* object = ObjectOf(graph, handle);
-        if (!object) continue;
-        Release(graph, *object, false);
-        BlockFree(object);
-        graph->pObjArray[handle - 1] = nullptr;
-    }
+    ForEachObject(graph, [&](ObjDesc& object, int handle) { FreeRecord(graph, object, handle); });
 }
 
 void DropObjectCaches(GrDesc* graph) {

@@ -55,18 +55,9 @@ void DropCurveCacheEverywhere(GrDesc* graph, ObjDesc& object) {
     }
 }
 
+// A line grows as its data set does: what was added is drawn at once.
 void RedrawCurve(GrDesc* graph, ObjDesc& object, bool recompute, bool force) {
-    if (recompute) {
-        // Points computed again are drawn over a cleared plot area: drawing
-        // them over the old line would leave both on the screen.
-        DropObjectCaches(graph);
-        InvalidateObjectArea(graph, &object);
-    } else if (IsLineCurve(object) || (!force && !GetUpdateRect(graph->hWnd, nullptr, FALSE))) {
-        // A line grows as its data set does: only what was added is drawn.
-        DrawObjectNow(graph, &object, &DrawCurveNewPoints);
-    } else {
-        InvalidateObjectArea(graph, &object);
-    }
+    RedrawPlot(graph, object, recompute, force, IsLineCurve(object), &DrawCurveNewPoints);
 }
 
 void ConnectCurveToAxes(GrDesc* graph, ObjDesc& object) { ConnectAxLine(graph, &object); }
@@ -91,6 +82,20 @@ bool CurveCarries(const ObjDesc& object, Attribute attribute) {
 }
 
 }  // namespace
+
+void RedrawPlot(GrDesc* graph, ObjDesc& object, bool recompute, bool force, bool atOnce,
+                PartialDrawing (*partial)(GrDesc*, ObjDesc*, HDC)) {
+    if (recompute) {
+        // Points computed again are drawn over a cleared plot area: drawing
+        // them over the old picture would leave both on the screen.
+        DropObjectCaches(graph);
+        InvalidateObjectArea(graph, &object);
+    } else if (atOnce || (!force && !GetUpdateRect(graph->hWnd, nullptr, FALSE))) {
+        DrawObjectNow(graph, &object, partial);
+    } else {
+        InvalidateObjectArea(graph, &object);
+    }
+}
 
 const ObjectTypeRow kCurveType = {
     .type = ObjectType::Curve,

@@ -7,14 +7,7 @@ namespace lmc32 {
 namespace {
 
 void RedrawGroup(GrDesc* graph, ObjDesc& object, bool recompute, bool force) {
-    if (recompute) {
-        DropObjectCaches(graph);
-        InvalidateObjectArea(graph, &object);
-    } else if (!force && !GetUpdateRect(graph->hWnd, nullptr, FALSE)) {
-        DrawObjectNow(graph, &object);
-    } else {
-        InvalidateObjectArea(graph, &object);
-    }
+    RedrawPlot(graph, object, recompute, force, false, nullptr);
 }
 
 void ConnectGroupToAxes(GrDesc* graph, ObjDesc& object) { ConnectAxLine(graph, &object); }

@@ -11,6 +11,13 @@ extern const ObjectTypeRow kGroupType;
 // original's cache and colour list: true while another record of the graph
 // holds `pointer`.
 struct CurveDesc;
+
+// WGRedrawObject of a plot: with `recompute` every cache of the graph is
+// dropped and the plot area repainted; a plot drawn `atOnce`, or one with
+// no paint pending unless `force`d, is drawn now (from where it stopped,
+// when `partial` can); otherwise its area is repainted.
+void RedrawPlot(GrDesc* graph, ObjDesc& object, bool recompute, bool force, bool atOnce,
+                PartialDrawing (*partial)(GrDesc*, ObjDesc*, HDC));
 bool SharedWithAnotherRecord(GrDesc* graph, const CurveDesc* curve, const void* pointer);
 
 }  // namespace lmc32
