@@ -52,6 +52,7 @@ add_library(lmc32_impl STATIC
     frame/win/attributes.cpp
     frame/win/line_attributes.cpp
     frame/win/highlight.cpp
+    frame/win/selector_button.cpp
     output/win/metafile_export.cpp
     output/win/page_capture.cpp
     # Every object type's row, where the layers meet.
@@ -106,6 +107,11 @@ target_sources(lmc32_impl PRIVATE
     annotation/win/labels_attributes.cpp
 )
 target_link_libraries(lmc32_impl PUBLIC lmc32_core gdi32 user32)
+
+# windres reads the bitmaps beside the .rc itself; its dependency file names
+# only what the preprocessor includes.
+set_source_files_properties(resources/lmc32.rc PROPERTIES OBJECT_DEPENDS
+    "${CMAKE_CURRENT_SOURCE_DIR}/resources/selector_normal.bmp;${CMAKE_CURRENT_SOURCE_DIR}/resources/selector_latched.bmp")
 
 add_library(lmc32 SHARED dll/win/dll_main.cpp frame/win/descriptor_layout.cpp resources/lmc32.rc ${LMC32_DEF})
 set_target_properties(lmc32 PROPERTIES PREFIX "")
@@ -186,6 +192,7 @@ zu_wine_test(lmc32_dll_wintest
         tests/emf_shapes.cpp
         tests/page_pictures_test.cpp
         tests/host_window.cpp
+        tests/selector_button_test.cpp
     LIBS lmc32_import gdi32 user32)
 add_dependencies(lmc32_dll_wintest lmc32_error_child)
 

@@ -17,6 +17,7 @@
 #include "frame/object_types.h"
 #include "frame/win/library_state.h"
 #include "frame/win/objects.h"
+#include "frame/win/selector_button.h"
 #include "lmc32.h"
 #include "tests/message_box_answerer.h"
 
@@ -144,6 +145,38 @@ TEST_F(LiveResourcesTest, DeletingObjectsGraphsAndPagesAndCleanupLeaveNothingBeh
     LiveResources kept = before;
     ++kept.memoryBlocks;  // the top descriptor
     EXPECT_EQ(CountLiveResources(), kept);
+}
+
+// Without the DLL's entry point the button class and the library module are
+// this program's, whose resources carry the button's faces.
+TEST(SelectorButtonResources, AButtonHoldsItsTwoFacesAndLeavesNothingBehind) {
+    const HINSTANCE program = GetModuleHandleW(nullptr);
+    const HINSTANCE library = LibraryModule();
+    SetLibraryModule(program);
+    WNDCLASSW button{};
+    button.lpfnWndProc = SelectorButtonProc;
+    button.cbWndExtra = kSelectorButtonExtra;
+    button.hInstance = program;
+    button.lpszClassName = L"CusButton";
+    ASSERT_TRUE(RegisterClassW(&button));
+    const LiveResources before = CountLiveResources();
+
+    HWND parent = CreateWindowW(L"STATIC", L"", WS_POPUP | WS_VISIBLE, 0, 0, 200, 100, nullptr, nullptr, program,
+                                nullptr);
+    HWND selector = CreateWindowW(L"CusButton", L"12", WS_CHILD | WS_VISIBLE | BS_DEFPUSHBUTTON, 10, 10, 60, 48,
+                                  parent, reinterpret_cast<HMENU>(900), program, nullptr);
+    ASSERT_NE(selector, nullptr);
+    UpdateWindow(selector);
+    SendMessageW(selector, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(30, 24));  // latched and painted
+    SendMessageW(selector, kLatchMessage, 0, 0);                             // released and painted
+    LiveResources holding = before;
+    holding.gdiObjects += 2;  // the faces; painting keeps nothing
+    EXPECT_EQ(CountLiveResources(), holding);
+
+    DestroyWindow(parent);
+    EXPECT_EQ(CountLiveResources(), before);
+    UnregisterClassW(L"CusButton", program);
+    SetLibraryModule(library);
 }
 
 }  // namespace

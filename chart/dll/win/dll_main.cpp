@@ -5,22 +5,22 @@
 #include "frame/win/trace_log.h"
 #include "annotation/win/fonts.h"
 #include "frame/win/gdi_objects.h"
+#include "frame/win/selector_button.h"
 
 namespace lmc32 {
 namespace {
 
-constexpr int kSelectorButtonExtra = 4 * kWindowSlot;
 constexpr int kDataTableExtra = 10 * kWindowSlot;
 constexpr int kDataTableBrushColor = 1;
 
 int g_attachCount = 0;
 HBRUSH g_dataTableBrush = nullptr;
 
-// The classes' procedures belong to the selector buttons and the data
-// table window; until those exist their windows behave as plain windows.
+// The data table window's procedure is still to come; until then its
+// windows behave as plain windows.
 bool RegisterLibraryClasses(HINSTANCE module) {
     WNDCLASSW button{};
-    button.lpfnWndProc = DefWindowProcW;
+    button.lpfnWndProc = SelectorButtonProc;
     button.cbWndExtra = kSelectorButtonExtra;
     button.hInstance = module;
     button.hCursor = LoadCursorW(nullptr, IDC_ARROW);
