@@ -53,10 +53,17 @@ add_library(lmc32_impl STATIC
     frame/win/line_attributes.cpp
     frame/win/highlight.cpp
     frame/win/selector_button.cpp
+    frame/win/selection.cpp
+    frame/win/page_commands.cpp
+    frame/win/graph_position.cpp
+    frame/win/page_resize.cpp
     output/win/metafile_export.cpp
     output/win/page_capture.cpp
-    # Every object type's row, where the layers meet.
+    output/win/page_menu_output.cpp
+    interaction/win/page_menu_dialogs.cpp
+    # Every object type's row and every page command, where the layers meet.
     dll/win/object_type_list.cpp
+    dll/win/page_command_list.cpp
 )
 target_include_directories(lmc32_impl PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/include)
 # Coordinates, plot area and axes.
@@ -213,6 +220,12 @@ zu_wine_test(lmc32_plots_wintest
 # Texts, fonts and axis labels through the DLL, read back from metafiles.
 zu_wine_test(lmc32_text_wintest
     SOURCES tests/text_test.cpp tests/labels_test.cpp tests/emf_text_records.cpp tests/host_window.cpp
+        tests/message_box_answerer.cpp
+    LIBS lmc32_import gdi32 user32)
+
+# Selection, selector buttons, blow-up, graph moves and page resizing.
+zu_wine_test(lmc32_page_interaction_wintest
+    SOURCES tests/page_interaction_test.cpp tests/emf_text_records.cpp tests/host_window.cpp
         tests/message_box_answerer.cpp
     LIBS lmc32_import gdi32 user32)
 

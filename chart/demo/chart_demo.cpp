@@ -1,7 +1,9 @@
 // A host program of lmc32: the gallery, a page of charts (lines, steps,
 // scatter markers, fill and spline on a date axis, a logarithmic axis, a
 // power spectrum, a million-point line) with titles and labelled axes, on
-// graphs of different backgrounds and borders, written as a .BMP file; and,
+// graphs of different backgrounds and borders, with the page's selector
+// buttons down its right edge and the selected graph framed, written as a
+// .BMP file; and,
 // when asked, a live line that grows on the screen, each step drawn from its
 // last drawn point, as the window shows it.
 //   chart_demo.exe OUTPUT.BMP [LIVE.BMP]
@@ -25,6 +27,10 @@ constexpr int kXAsGiven = 3;
 // pixels wide.
 constexpr int kColumns = 3;
 constexpr int kPageWidth = 800, kRowHeight = 300;
+// A strip at the right edge for the column of selector buttons.
+constexpr int kSelectorStrip = 32;
+// The graph shown selected, with its frame and its button latched.
+constexpr int kSelectedSlot = 4;
 
 bool WriteBmp(const wchar_t* path, HBITMAP bitmap) {
     BITMAP info{};
@@ -270,12 +276,13 @@ int wmain(int argc, wchar_t** argv) {
     WGEnableErrorMessages(FALSE);
     const int rows = (static_cast<int>(std::size(kCharts)) + kColumns - 1) / kColumns;
     PgDesc* page = WGCreatePage(L"gallery", nullptr, 0, L"lmc32 gallery", nullptr, nullptr, RGB(245, 245, 245), 8,
-                                WS_POPUP | WS_CAPTION, 2, 40, 40, kPageWidth, rows * kRowHeight);
+                                WS_POPUP | WS_CAPTION, 2, 40, 40, kPageWidth + kSelectorStrip, rows * kRowHeight);
     if (!page) {
         std::fprintf(stderr, "chart_demo: no page (error %d)\n", WGGetLastError());
         return 1;
     }
-    const double cellWidth = 1.0 / kColumns, cellHeight = 1.0 / rows;
+    const double cellWidth = 1.0 / kColumns * kPageWidth / (kPageWidth + kSelectorStrip), cellHeight = 1.0 / rows;
+    std::vector<GrDesc*> graphs;
     for (int slot = 0; slot < static_cast<int>(std::size(kCharts)); ++slot) {
         const Chart& g = kCharts[slot];
         // A margin around each cell of the grid, in fractions of the page.
@@ -297,8 +304,12 @@ int wmain(int argc, wchar_t** argv) {
         WGSetTextParams(dark ? static_cast<int>(RGB(235, 235, 235)) : 0, 0, 7, 0);
         WGTitleAxis(graph, nullptr, graph->hXAxis, 0, g.xTitle);
         WGTitleAxis(graph, nullptr, graph->hYAxis, 0, g.yTitle);
+        graphs.push_back(graph);
     }
     WGUpdatePage(page);
+    WGToggleSelectors(page, TRUE);
+    WGSelectGraph(graphs[std::min<std::size_t>(kSelectedSlot, graphs.size() - 1)]);
+    WGToggleHigh(page, TRUE);
     HBITMAP picture = WGGetPageBitmapHandle(page, 2);
     const bool written = picture && WriteBmp(argv[1], picture);
     if (picture) DeleteObject(picture);

@@ -336,6 +336,28 @@ void       WINAPI SetpGCO(GrDesc *graph, LONG value);
 void       WINAPI ObjectInterpreter(GrDesc *graph, HDC dc);
 void       WINAPI SetLine(LineDesc *line, HDC dc, int color, int style, int width);
 
+/* Selection, selector buttons, blow-up and resizing. The selected graph of
+ * a page may carry a highlight frame (drawn by inversion around its window)
+ * and a latched button in a column of numbered selector buttons at the
+ * page's right edge. Positions are fractions: of the page for a graph
+ * (left, top, right, bottom), of the graph for its plot area. The Change
+ * functions return FALSE for a graph that is not open or a value that is
+ * not a finite number. */
+void       WINAPI WGSelectGraph(GrDesc *graph);
+GrDesc *   WINAPI WGGetSelectedGraph(PgDesc *page);
+void       WINAPI WGToggleHigh(PgDesc *page, BOOL on);
+void       WINAPI WGToggleSelectors(PgDesc *page, BOOL on);
+/* mode 0 destroys the buttons, 1 creates missing ones, 2 moves them */
+void       WINAPI ShowGraphSelectors(PgDesc *page, HDC dc, int mode);
+void       WINAPI HighlightGraph(PgDesc *page, int graphNumber);
+void       WINAPI WGBlowupGraph(GrDesc *graph, BOOL on);
+void       WINAPI ResizePage(HWND pageWindow, int width, int height);
+void       WINAPI RestoreSize(GrDesc *graph);
+BOOL       WINAPI WGChangeGraphPos(GrDesc *graph, double left, double top, double right, double bottom);
+BOOL       WINAPI WGGetGraphPos(GrDesc *graph, double *left, double *top, double *right, double *bottom);
+BOOL       WINAPI WGChangePlotPos(GrDesc *graph, double left, double top, double right, double bottom);
+BOOL       WINAPI WGGetPlotPos(GrDesc *graph, double *left, double *top, double *right, double *bottom);
+
 /* Objects of a graph. Handles are slot + 1; 32001 names the temporary
  * object, 0 nothing. */
 ObjDesc *  WINAPI GetObjDesc(GrDesc *graph, int handle, HGLOBAL *block);

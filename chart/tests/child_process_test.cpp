@@ -8,6 +8,7 @@
 #include <regex>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "tests/child_host.h"
 
@@ -100,6 +101,25 @@ TEST(ChildHost, TraceLogFollowsTheSettingNextToTheLibrary) {
                                   "\r\n" + stamp + "END LMC32_InitGraph");
         EXPECT_TRUE(std::regex_match(text, expected)) << text;
     }
+}
+
+TEST(ChildHost, PageCommandsOfMissingSubsystemsDoNothingButSaySoInTheTraceLog) {
+    const std::wstring folder = PrivateCopyOfTheChildHost();
+    {
+        std::ofstream ini(std::string(folder.begin(), folder.end()) + "drawapi.ini");
+        ini << "[Logging]\r\nLMW_FUNCTIONS=on\r\n";
+    }
+    const ChildRun run = RunChild(L"page-commands", folder);
+    EXPECT_EQ(run.exitCode, 0u);
+    EXPECT_TRUE(run.boxes.empty());
+    const std::string log = ReadFileText(folder + L"lmc32.dlldrawapi.log");
+    std::vector<int> reported;
+    const std::regex line("\r\n    LMC32_PageCommand\r\n   page command ([0-9]+): [^\r\n]+ is not available");
+    for (auto it = std::sregex_iterator(log.begin(), log.end(), line); it != std::sregex_iterator(); ++it)
+        reported.push_back(std::stoi((*it)[1]));
+    // The last 70 is the click on the selected graph's button; commands
+    // without a selected graph wrote nothing.
+    EXPECT_EQ(reported, (std::vector<int>{15, 50, 51, 70, 400, 401, 402, 403, 404, 405, 70})) << log;
 }
 
 }  // namespace

@@ -97,6 +97,28 @@ int main(int argc, char** argv) {
         } else {
             WGScalePlotArea(graph, 1, 0, 1, 5);
         }
+    } else if (scenario == "page-commands") {
+        // Every page command whose subsystem is missing, with a graph
+        // selected, then the graph commands without one.
+        WGInit(GetModuleHandleW(nullptr), nullptr);
+        PgDesc* page = PageWith(nullptr);
+        GrDesc* first = page ? WGCreateGraph(page, nullptr, 0.0, 0.0, 0.5, 1.0, 15, -1, 0) : nullptr;
+        GrDesc* second = page ? WGCreateGraph(page, nullptr, 0.5, 0.0, 1.0, 1.0, 15, -1, 0) : nullptr;
+        if (!first || !second) return 5;
+        WGUpdatePage(page);
+        WGToggleSelectors(page, TRUE);
+        const auto command = [&](int id) { SendMessageW(page->hWnd, WM_COMMAND, id, 0); };
+        for (int id : {15, 50, 51, 70, 400, 401, 402, 403, 404, 405}) command(id);
+        // The second graph's button selects it; clicked again, it opens
+        // the graph's properties.
+        for (int click = 0; click < 2; ++click)
+            SendMessageW(page->hSelBtn[1], WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(3, 3));
+        if (WGGetSelectedGraph(page) != second) return 6;
+        page->nSel = 0;
+        for (int id : {50, 70, 401}) command(id);
+        page->nSel = second->nGraph + 4;  // a slot without a graph
+        for (int id : {50, 70, 401}) command(id);
+        WGClosePage(page);
     } else {
         return 4;
     }

@@ -3,6 +3,7 @@
 #include "annotation/win/text_types.h"
 
 #include "annotation/win/labels_record.h"
+#include "frame/page_layout.h"
 #include "annotation/win/text_record.h"
 
 namespace lmc32 {
@@ -21,6 +22,38 @@ void ReleaseLabelsUnlessCopy(GrDesc*, ObjDesc& object, bool temporary) {
     if (!temporary) ReleaseLabels(object);
 }
 
+// Texts are sized in points: they grow and shrink with the graph from the
+// size they were given, unless the page keeps its fonts - then they keep
+// their point size on the screen, which takes a new logical height too.
+void RescaleFont(GrDesc* graph, HDC dc, TextDesc& text, float factor, bool fixedFonts) {
+    if (!fixedFonts) text.nSize = ScaledPointSize(text.nBaseSize, factor);
+    if (dc) text.lf.lfHeight = -PointsToLogSize(graph, dc, text.nSize);
+}
+
+void RestoreFont(GrDesc* graph, HDC dc, TextDesc& text) {
+    if (dc) text.lf.lfHeight = -PointsToLogSize(graph, dc, text.nSize);
+}
+
+void RescaleText(GrDesc* graph, HDC dc, ObjDesc& object, float factor, bool fixedFonts) {
+    auto& text = reinterpret_cast<TextObjDesc&>(object);
+    RescaleFont(graph, dc, text.Text, factor, fixedFonts);
+    text.bRelayout = TRUE;
+}
+
+void RestoreTextFont(GrDesc* graph, HDC dc, ObjDesc& object) {
+    auto& text = reinterpret_cast<TextObjDesc&>(object);
+    RestoreFont(graph, dc, text.Text);
+    text.bRelayout = TRUE;
+}
+
+void RescaleLabels(GrDesc* graph, HDC dc, ObjDesc& object, float factor, bool fixedFonts) {
+    RescaleFont(graph, dc, reinterpret_cast<LabelsDesc&>(object).Text, factor, fixedFonts);
+}
+
+void RestoreLabelsFont(GrDesc* graph, HDC dc, ObjDesc& object) {
+    RestoreFont(graph, dc, reinterpret_cast<LabelsDesc&>(object).Text);
+}
+
 }  // namespace
 
 const ObjectTypeRow kTextType = {
@@ -29,6 +62,8 @@ const ObjectTypeRow kTextType = {
     .draw = &DrawTextObject,
     .forgetLink = &ForgetTextLink,
     .redraw = &RedrawText,
+    .rescale = &RescaleText,
+    .restoreFontSize = &RestoreTextFont,
     .attributes = AttributeBits(Attribute::TextAlign, Attribute::ObjectCoord, Attribute::ObjectCoordNorm,
                                 Attribute::GetObjectCoord, Attribute::Font, Attribute::TextColor,
                                 Attribute::GetTextColor, Attribute::ChangeString, Attribute::GetString),
@@ -39,6 +74,8 @@ const ObjectTypeRow kLabelsType = {
     .recordBytes = sizeof(LabelsDesc),
     .draw = &DrawLabels,
     .release = &ReleaseLabelsUnlessCopy,
+    .rescale = &RescaleLabels,
+    .restoreFontSize = &RestoreLabelsFont,
     .attributes = AttributeBits(Attribute::Font, Attribute::TextColor, Attribute::GetTextColor,
                                 Attribute::ChangeString, Attribute::LabelsNumber, Attribute::LabelsDate),
 };

@@ -1,6 +1,7 @@
 // Graph creation, lookup, deletion and the graph-wide settings.
 #include "frame/page_geometry.h"
 #include "frame/palette.h"
+#include "frame/win/page_interaction.h"
 #include "frame/win/page_store.h"
 #include "frame/win/trace_log.h"
 #include "frame/win/memory.h"
@@ -131,7 +132,15 @@ GrDesc* WINAPI WGCreateGraph(PgDesc* page, void* builder, double left, double to
 }
 
 void WINAPI WGDeleteGraph(GrDesc* graph) {
-    if (IsOpenGraph(graph)) DeleteGraph(graph);
+    if (!IsOpenGraph(graph)) return;
+    PgDesc* page = graph->pPage;
+    if (page && page->bBlownUp && page->nSel == graph->nGraph) EndBlowup(page);
+    DeleteGraph(graph);
+    // The buttons are numbered by slot: the deleted graph's goes.
+    if (page && page->bSelectorsShown) {
+        ShowGraphSelectors(page, nullptr, kDestroySelectors);
+        ShowGraphSelectors(page, nullptr, kCreateSelectors);
+    }
 }
 
 GrDesc* WINAPI GetGrDescPtr(int number) {

@@ -57,6 +57,7 @@ BOOL WINAPI InitTop(TopDesc* top, WNDPROC pageProc, WNDPROC graphProc, UINT grap
     }
 
     top->DefText.nSize = kDefaultTextPoints;
+    top->DefText.nBaseSize = kDefaultTextPoints;  // what texts follow when their page is resized
     top->PrintOpts.bScaleLineWidths = TRUE;
     top->bErrMsg = TRUE;
     top->bInit = TRUE;

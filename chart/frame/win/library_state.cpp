@@ -29,6 +29,8 @@ std::size_t LoadLibraryText(int id, wchar_t* buffer, int limit) {
     return n > 0 ? static_cast<std::size_t>(n) : 0;
 }
 
+LMHOOKPROC RemoteRecalcHook() { return g_remoteRecalc; }
+
 }  // namespace lmc32
 
 using namespace lmc32;

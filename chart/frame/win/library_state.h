@@ -37,6 +37,9 @@ DevDesc& ScreenDevice();
 TopDesc* InitTopDesc();
 void SetInitTopDesc(TopDesc* top);
 
+// The companion module's hook that resizes its objects (SetRemoteRecalc).
+LMHOOKPROC RemoteRecalcHook();
+
 // Host window named by SetFormPage for the next page, or null.
 HWND PendingFormPage();
 

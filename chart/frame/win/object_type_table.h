@@ -56,6 +56,19 @@ struct ObjectTypeRow {
     // The object under a point in the graph's logical units, for selection
     // with the mouse. Null: its box (rcObj).
     bool (*hitTest)(GrDesc* graph, const ObjDesc& object, POINT at) = nullptr;
+    // The graph changed size on a page whose graphs stretch with it: sizes
+    // kept in points (markers, and fonts unless `fixedFonts`) follow the
+    // factor. The pen of the common head is the frame's. Null: nothing
+    // else follows (companion types of 51 and above go to the host's
+    // recalculation hook instead).
+    void (*rescale)(GrDesc* graph, HDC dc, ObjDesc& object, float factor, bool fixedFonts) = nullptr;
+    // Font heights are computed again from point sizes for the graph's
+    // current mapping (after printing, after a blow-up). Null: no font.
+    void (*restoreFontSize)(GrDesc* graph, HDC dc, ObjDesc& object) = nullptr;
+    // The graph moved or its logical extent changed from `oldExtent`:
+    // boxes kept in the graph's units follow (WGChangeGraphPos). Null:
+    // nothing is kept that way.
+    void (*graphMoved)(GrDesc* graph, ObjDesc& object, SIZE oldExtent) = nullptr;
     // The page file's record of the type. Null: the type is not saved.
     bool (*write)(GrDesc* graph, const ObjDesc& object, RecordWriter& out) = nullptr;
     bool (*read)(GrDesc* graph, ObjDesc& object, RecordReader& in) = nullptr;

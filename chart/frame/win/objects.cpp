@@ -169,6 +169,39 @@ void ObjectsBuilt(GrDesc* graph) {
     });
 }
 
+void RescaleObjects(GrDesc* graph, HDC dc, float factor, bool fixedFonts) {
+    // Companion objects are sized by their module, which takes the graph,
+    // the context, the object and the factor.
+    using RemoteRecalc = void(WINAPI*)(GrDesc*, HDC, ObjDesc*, float);
+    const auto remote = reinterpret_cast<RemoteRecalc>(reinterpret_cast<void*>(RemoteRecalcHook()));
+    ForEachObject(graph, [&](ObjDesc& object, int) {
+        // A pen keeps its logical width: on the screen it grows and
+        // shrinks with the graph.
+        if (object.Line.nWidthX != 0 && graph->cxPixel > 0)
+            object.Line.nPixWidth = object.Line.nWidthX / graph->cxPixel;
+        const ObjectTypeRow* row = RowOf(object);
+        if (row && row->rescale) {
+            row->rescale(graph, dc, object, factor, fixedFonts);
+        } else if (!row && object.nType >= kFirstCompanionType && remote) {
+            remote(graph, dc, &object, factor);
+        }
+    });
+}
+
+void RestoreObjectFonts(GrDesc* graph, HDC dc) {
+    ForEachObject(graph, [&](ObjDesc& object, int) {
+        const ObjectTypeRow* row = RowOf(object);
+        if (row && row->restoreFontSize) row->restoreFontSize(graph, dc, object);
+    });
+}
+
+void ObjectsFollowGraph(GrDesc* graph, SIZE oldExtent) {
+    ForEachObject(graph, [&](ObjDesc& object, int) {
+        const ObjectTypeRow* row = RowOf(object);
+        if (row && row->graphMoved) row->graphMoved(graph, object, oldExtent);
+    });
+}
+
 }  // namespace lmc32
 
 using namespace lmc32;

@@ -33,6 +33,17 @@ void DropObjectCaches(GrDesc* graph);
 // Building of the graph ended: each object hears of it.
 void ObjectsBuilt(GrDesc* graph);
 
+// Objects of these types belong to a companion module.
+inline constexpr int kFirstCompanionType = 51;
+
+// The graph changed size: pens, and what each type sizes in points,
+// follow (see ObjectTypeRow::rescale).
+void RescaleObjects(GrDesc* graph, HDC dc, float factor, bool fixedFonts);
+// Font heights from point sizes again (ObjectTypeRow::restoreFontSize).
+void RestoreObjectFonts(GrDesc* graph, HDC dc);
+// The graph moved or changed its logical extent (ObjectTypeRow::graphMoved).
+void ObjectsFollowGraph(GrDesc* graph, SIZE oldExtent);
+
 // Draws the object into the graph window now, with the graph's mapping.
 // `partial`, when given, may draw just part of it and answers how that
 // went; without it the object is drawn whole.

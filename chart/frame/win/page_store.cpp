@@ -57,7 +57,10 @@ void DeleteGraph(GrDesc* graph) {
     // Each object frees what it owns (cached points, strings, its use of
     // a data set) before its record goes.
     DeleteAllObjects(graph);
-    if (page && page->nSel == graph->nGraph) page->nSel = 0;
+    if (page && page->nSel == graph->nGraph) {
+        if (page->bHighlight) HighlightGraph(page, page->nSel);
+        page->nSel = 0;
+    }
     if (graph->hBuildDC) {
         CleanGDI(graph->hBuildDC);
         ReleaseDC(graph->hWnd, graph->hBuildDC);

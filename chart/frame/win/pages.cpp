@@ -4,6 +4,7 @@
 #include "frame/fault_report.h"
 #include "frame/page_geometry.h"
 #include "frame/win/guarded_call.h"
+#include "frame/win/page_commands.h"
 #include "frame/win/page_store.h"
 #include "frame/win/trace_log.h"
 #include "frame/win/memory.h"
@@ -14,6 +15,7 @@ namespace {
 constexpr char kTracePage[] = "LMC32_InitPage";
 constexpr DWORD kDefaultPageStyle = 0x82CF0000;  // pop-up, clip children, overlapped window
 constexpr int kUnsetPosition = static_cast<int>(0x80000000);
+
 
 struct PageRequest {
     LPCWSTR name;
@@ -143,6 +145,12 @@ void BuildPage(void* context) {
     }
     page->hWnd = window;
     page->hWndParent = r.parent;
+    // A page with a menu of its own starts with its selector buttons, and
+    // the menu says so.
+    if (!formPage && menuOrId && !child) {
+        page->bSelectors = TRUE;
+        CheckMenuItem(GetSubMenu(menuOrId, kPageSubmenu), kSelectorsCommand, MF_BYCOMMAND | MF_CHECKED);
+    }
     if (!formPage) ShowWindow(window, (style & WS_MAXIMIZE) ? SW_SHOWMAXIMIZED : SW_SHOWNORMAL);
 
     RECT client{};

@@ -4,6 +4,7 @@
 
 #include "frame/page_geometry.h"
 #include "frame/win/objects.h"
+#include "frame/win/page_interaction.h"
 #include "frame/win/page_store.h"
 
 namespace lmc32 {
@@ -28,10 +29,23 @@ void PaintPage(HWND window, PgDesc* page) {
     if (page->pBuilder && !page->bBuilt) {
         page->bBuilt = TRUE;
         CallPageBuilder(page->pBuilder, page);
+        // The builder may have closed the page.
+        if (!IsOpenPage(page)) {
+            EndPaint(window, &paint);
+            return;
+        }
+        if (SelectorsWanted(page)) {
+            ShowGraphSelectors(page, dc, kCreateSelectors);
+            page->bSelectorsShown = TRUE;
+        }
+    } else if (SelectorsWanted(page) && page->bSelectorsShown) {
+        ShowGraphSelectors(page, dc, kMoveSelectors);
     }
     RECT clip;
     GetClipBox(dc, &clip);
     FillLogical(dc, clip, page->crBack);
+    // Over the new background, within what is painted now.
+    if (page->bHighlight) DrawHighlightFrame(page, page->nSel, dc);
     EndPaint(window, &paint);
     SendMessageW(page->hWndParent, EndPaintMessage(), 0, 0);
 }
@@ -147,6 +161,10 @@ void WINAPI WGUpdatePage(PgDesc* page) {
             graph->hBuildDC = nullptr;
         }
         InvalidateRect(graph->hWnd, nullptr, FALSE);
+    }
+    if (SelectorsWanted(page)) {
+        ShowGraphSelectors(page, nullptr, kCreateSelectors);
+        page->bSelectorsShown = TRUE;
     }
     RedrawWindow(page->hWnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
 }

@@ -3,7 +3,10 @@
 // switched it.
 #include "frame/win/window_procs.h"
 
+#include "frame/page_layout.h"
 #include "frame/win/highlight.h"
+#include "frame/win/page_commands.h"
+#include "frame/win/page_interaction.h"
 #include "frame/win/page_store.h"
 
 namespace lmc32 {
@@ -61,6 +64,19 @@ LRESULT CALLBACK PageWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
                 KillGraphPage(page->nPage);
             }
             return 0;
+        case WM_SIZE:
+            ResizePage(window, LOWORD(lParam), HIWORD(lParam));
+            return 0;
+        case WM_COMMAND: {
+            if (!page) break;
+            const int id = LOWORD(wParam);
+            if (IsSelectorId(id)) {
+                SelectorClicked(page, id);
+                return 0;
+            }
+            if (RunPageCommand(page, id)) return 0;
+            break;
+        }
         case WM_KEYDOWN:
         case WM_KEYUP:
             if (page) PostMessageW(page->hWndParent, KeyMessage(), message, KeyPair(wParam, lParam));
@@ -98,6 +114,7 @@ LRESULT CALLBACK GraphWindowProc(HWND window, UINT message, WPARAM wParam, LPARA
             return 0;
         default:
             if (graph && IsGraphMouseMessage(message)) {
+                if (message == WM_LBUTTONDOWN || message == WM_RBUTTONDOWN) WGSelectGraph(graph);
                 if (message == WM_RBUTTONDOWN || message == WM_LBUTTONDBLCLK) HighlightObj(graph, graph->nSelObj);
                 ForwardMouse(graph->pPage, message, wParam, lParam);
                 return 0;

@@ -3,6 +3,7 @@
 // attributes in records of their own; until those exist an attribute
 // function reports them as not editable instead of pretending success.
 #include <algorithm>
+#include <cmath>
 #include <cwchar>
 
 #include "axes/win/scales.h"
@@ -57,6 +58,10 @@ BOOL WINAPI WGChangeMarkerType(GrDesc* graph, int handle, int type, int points, 
         c.nMarkFill = fill;
         if (points != c.nMarkSize) {
             c.nMarkSize = points;
+            // The size markers follow when the page is resized, as a
+            // text's does: the given size at the page's present scale.
+            const float scale = graph->pPage ? graph->pPage->fScaleX : 0.0f;
+            c.nMarkSize0 = scale != 0 && std::isfinite(scale) ? static_cast<LONG>(points / scale) : points;
             // Computed now: a size of 0 would draw no markers at all.
             c.nMarkLog = MarkerLogicalSize(graph, points);
         }

@@ -3,6 +3,7 @@
 // attributes it carries.
 #include "plots/win/plot_types.h"
 
+#include "frame/page_layout.h"
 #include "frame/win/page_store.h"
 #include "axes/win/axes.h"
 #include "plots/win/curve_cache.h"
@@ -97,6 +98,19 @@ void RedrawPlot(GrDesc* graph, ObjDesc& object, bool recompute, bool force, bool
     }
 }
 
+namespace {
+
+// Markers are sized in points: they grow and shrink with the graph as
+// texts do.
+void RescaleMarkers(GrDesc* graph, HDC dc, ObjDesc& object, float factor, bool) {
+    CurveDesc* curve = AsCurve(&object);
+    if (curve->Obj.nSubType != PlotType::LineMarker && curve->Obj.nSubType != PlotType::Scatter) return;
+    curve->nMarkSize = ScaledMarkerSize(curve->nMarkSize0, factor);
+    curve->nMarkLog = dc ? PointsToLogSize(graph, dc, curve->nMarkSize) : 0;
+}
+
+}  // namespace
+
 const ObjectTypeRow kCurveType = {
     .type = ObjectType::Curve,
     .recordBytes = sizeof(CurveDesc),
@@ -107,6 +121,7 @@ const ObjectTypeRow kCurveType = {
     .graphBuilt = &ConnectCurveToAxes,
     .selectedPoint = &SelectedPoint,
     .plottedDataSet = &PlottedDataSet,
+    .rescale = &RescaleMarkers,
     .attributes = AttributeBits(Attribute::MarkerType, Attribute::MarkerColor, Attribute::MarkerSkip,
                                 Attribute::MarkerDrop, Attribute::MarkerName, Attribute::LineStep, Attribute::Spline,
                                 Attribute::ObjFill, Attribute::HatchStyle, Attribute::AreaColor,
