@@ -30,7 +30,7 @@ constexpr int kPageWidth = 800, kRowHeight = 300;
 // A strip at the right edge for the column of selector buttons.
 constexpr int kSelectorStrip = 32;
 // The graph shown selected, with its frame and its button latched.
-constexpr int kSelectedSlot = 4;
+constexpr int kSelectedSlot = 3;
 
 bool WriteBmp(const wchar_t* path, HBITMAP bitmap) {
     BITMAP info{};

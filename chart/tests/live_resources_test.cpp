@@ -149,16 +149,70 @@ TEST_F(LiveResourcesTest, DeletingObjectsGraphsAndPagesAndCleanupLeaveNothingBeh
 
 // Without the DLL's entry point the button class and the library module are
 // this program's, whose resources carry the button's faces.
-TEST(SelectorButtonResources, AButtonHoldsItsTwoFacesAndLeavesNothingBehind) {
+struct SelectorButtonsOfThisProgram {
     const HINSTANCE program = GetModuleHandleW(nullptr);
     const HINSTANCE library = LibraryModule();
-    SetLibraryModule(program);
-    WNDCLASSW button{};
-    button.lpfnWndProc = SelectorButtonProc;
-    button.cbWndExtra = kSelectorButtonExtra;
-    button.hInstance = program;
-    button.lpszClassName = L"CusButton";
-    ASSERT_TRUE(RegisterClassW(&button));
+    bool registered = false;
+    SelectorButtonsOfThisProgram() {
+        SetLibraryModule(program);
+        WNDCLASSW button{};
+        button.lpfnWndProc = SelectorButtonProc;
+        button.cbWndExtra = kSelectorButtonExtra;
+        button.hInstance = program;
+        button.lpszClassName = L"CusButton";
+        registered = RegisterClassW(&button) != 0;
+    }
+    ~SelectorButtonsOfThisProgram() {
+        UnregisterClassW(L"CusButton", program);
+        SetLibraryModule(library);
+    }
+};
+
+TEST_F(LiveResourcesTest, SelectingBlowingUpAndResizingLeaveNothingBehind) {
+    SelectorButtonsOfThisProgram buttons;
+    ASSERT_TRUE(buttons.registered);
+    dataSet = WGDefineDataSetPtr(L"shared", x.data(), y.data(), static_cast<int>(x.size()));
+    ASSERT_NE(dataSet, 0);
+    // Keeping its aspect ratio: resizes take corrective resizes too.
+    PgDesc* page = WGCreatePage(L"interaction", nullptr, 0, L"interaction", nullptr, nullptr, 15, 9,
+                                WS_POPUP | WS_CAPTION | WS_THICKFRAME, 2, 0, 0, 600, 400);
+    ASSERT_NE(page, nullptr);
+    Populate(page, 0.0, 0.5);
+    Populate(page, 0.5, 1.0);
+    ASSERT_EQ(graphs.size(), 2u);
+    Draw(page);
+    WGToggleSelectors(page, TRUE);
+    WGToggleHigh(page, TRUE);
+    const auto repaint = [&] { RedrawWindow(page->hWnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW); };
+    for (int round = 0; round < 3; ++round) {
+        SendMessageW(page->hSelBtn[1], WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(3, 3));
+        WGBlowupGraph(graphs[1], TRUE);
+        repaint();
+        WGBlowupGraph(graphs[1], FALSE);
+        WGSelectGraph(graphs[0]);
+        for (const SIZE size : {SIZE{300, 200}, SIZE{2, 2}, SIZE{700, 500}}) {
+            SetWindowPos(page->hWnd, nullptr, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+            repaint();
+        }
+        WGChangeGraphPos(graphs[0], 0.0, 0.1 * round, 0.45, 0.9);
+        WGChangePlotPos(graphs[0], 0.2, 0.1, 0.9, 0.8);
+        repaint();
+    }
+    EXPECT_NE(page->hSelBtn[1], nullptr);
+    SendMessageW(page->hWnd, WM_COMMAND, 24, 0);  // deletes the selected graph
+    EXPECT_FALSE(WGIsGraphDescValid(graphs[0]));
+    WGClosePage(page);
+
+    Cleanup(top, TRUE);
+    LiveResources kept = before;
+    ++kept.memoryBlocks;  // the top descriptor
+    EXPECT_EQ(CountLiveResources(), kept);
+}
+
+TEST(SelectorButtonResources, AButtonHoldsItsTwoFacesAndLeavesNothingBehind) {
+    SelectorButtonsOfThisProgram buttons;
+    ASSERT_TRUE(buttons.registered);
+    const HINSTANCE program = buttons.program;
     const LiveResources before = CountLiveResources();
 
     HWND parent = CreateWindowW(L"STATIC", L"", WS_POPUP | WS_VISIBLE, 0, 0, 200, 100, nullptr, nullptr, program,
@@ -175,8 +229,6 @@ TEST(SelectorButtonResources, AButtonHoldsItsTwoFacesAndLeavesNothingBehind) {
 
     DestroyWindow(parent);
     EXPECT_EQ(CountLiveResources(), before);
-    UnregisterClassW(L"CusButton", program);
-    SetLibraryModule(library);
 }
 
 }  // namespace

@@ -14,6 +14,9 @@ inline constexpr int kSelectorSlotState = 0;
 inline constexpr int kSelectorSlotLatchedBitmap = kWindowSlot;
 inline constexpr int kSelectorSlotNormalBitmap = 2 * kWindowSlot;
 inline constexpr int kSelectorButtonExtra = 4 * kWindowSlot;
+#if !defined(_WIN64)
+static_assert(kSelectorButtonExtra == 16, "the class's extra data as hosts of the 32-bit library see it");
+#endif
 
 // Bits of the state word.
 inline constexpr LONG_PTR kSelectorDisabled = 1;
