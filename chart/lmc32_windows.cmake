@@ -95,6 +95,12 @@ target_sources(lmc32_impl PRIVATE
     plots/win/nearest_point.cpp
     plots/win/curve_type.cpp
     plots/win/group_type.cpp
+    plots/win/group_cache.cpp
+    plots/win/group_create.cpp
+    plots/win/group_draw.cpp
+    plots/win/group_bar_draw.cpp
+    plots/win/group_bar_plots.cpp
+    plots/win/bar_attributes.cpp
 )
 # Number formats.
 target_sources(lmc32_impl PRIVATE annotation/win/number_exports.cpp)

@@ -607,6 +607,31 @@ int        WINAPI WGGetPlotType(GrDesc *graph, int handle);
 /* Bar graphs. The brush of a bar: solid for hatch styles outside 0..5,
  * otherwise the hatch in white over dark colours and black over light ones. */
 HBRUSH     WINAPI CreateBarBrush(HDC dc, int hatch, COLORREF color);
+/* A bar plot of a data set (plot types 6 vertical, 7 horizontal, 8 and 9
+ * the same in 3-D): the width in scale units, justification 1 (0) before
+ * the point, 2 (4) after it, 3 centred; hatch styles 0..5 over the area
+ * colour, others solid; a border colour below 0 means no border. */
+int        WINAPI WGBargraph(GrDesc *graph, HDC dc, int dataSet, double width, SHORT justification, int plotType,
+                             int areaColor, int hatch, int borderColor);
+/* Bars of a group data set: group type 0 side by side, 1 in depth, 2
+ * stacked, each with the bar plot types 6..9 as subtype. The lists hold one
+ * value per member (hatch styles: the low 16 bits) and may be null. */
+int        WINAPI WGGroupBargraph(GrDesc *graph, HDC dc, int dataSet, double width, SHORT justification,
+                                  int subType, int groupType, const LONG *areaColors, const LONG *hatches,
+                                  const LONG *lineColors);
+/* The bar width of a curve or group in scale units (1.0 for plots other
+ * than bars). */
+double     WINAPI BarRelWidth(const ObjDesc *plot);
+/* The data set a curve or group plots, else 0. */
+int        WINAPI WGGetDataSet(GrDesc *graph, int handle);
+BOOL       WINAPI WGChangeBarBorder(GrDesc *graph, int handle, BOOL on);
+BOOL       WINAPI WGGetBarBorder(GrDesc *graph, int handle);
+BOOL       WINAPI WGChangeBarJust(GrDesc *graph, int handle, int justification);
+int        WINAPI WGGetBarJust(GrDesc *graph, int handle);
+/* Kept relative to the plot's scale across the bars; plots other than bars
+ * accept any width and keep nothing. */
+BOOL       WINAPI WGChangeBarWidth(GrDesc *graph, int handle, double width);
+double     WINAPI WGGetBarWidth(GrDesc *graph, int handle);
 
 /* Texts and fonts. Alignment flags are the system's text-alignment values
  * (left 0, right 2, centre 6; top 0, bottom 8, baseline 24) and say where

@@ -1,7 +1,8 @@
-// The attributes of curves, each through the one attribute lookup. Groups,
-// pie charts and the other objects some of these rows accept keep their
-// attributes in records of their own; until those exist an attribute
-// function reports them as not editable instead of pretending success.
+// The attributes of curves, and of groups where both carry one, each
+// through the one attribute lookup. Pie charts and the other objects some
+// of these rows accept keep their attributes in records of their own;
+// until those exist an attribute function reports them as not editable
+// instead of pretending success.
 #include <algorithm>
 #include <cmath>
 #include <cwchar>
@@ -9,34 +10,65 @@
 #include "axes/win/scales.h"
 #include "frame/win/attributes.h"
 #include "plots/win/curve_cache.h"
+#include "plots/win/group_cache.h"
+#include "plots/win/plot_attribute_access.h"
 #include "frame/win/memory.h"
 
 using namespace lmc32;
 
 namespace {
 
-// Runs `apply` on the curve the handle names; other accepted objects are
-// reported as not editable (error 29).
-template <class Result, class Apply>
-Result OnCurve(GrDesc* graph, int handle, Attribute attribute, Result failure, Apply&& apply) {
-    return WithAttribute(graph, handle, attribute, failure, [&](ObjDesc& object) -> Result {
-        CurveDesc* curve = AsCurve(&object);
-        if (!curve) {
-            ReportIllFunc(&object);
-            return failure;
-        }
-        return static_cast<Result>(apply(*curve));
-    });
-}
-
 bool IsPictureMarker(int type) { return type == MarkerType::Bitmap || type == MarkerType::Metafile; }
+
+// A member of a group's lists; another number is an illegal parameter.
+bool IsMember(int n, const wchar_t* function) {
+    if (n >= 0 && n < kGroupMembers) return true;
+    ErrHdlr(Error::IllegalParameter, 2, function);
+    return false;
+}
 
 // The list of per-point colours has one entry per data point; a colour
 // index from the host is checked against it.
-bool ColorIndexInList(const CurveDesc& curve, int index) {
-    return curve.pColors && index >= 0 &&
-           static_cast<SIZE_T>(index) < GlobalSize(curve.pColors) / sizeof(COLORREF);
+bool ColorIndexInList(const COLORREF* list, int index) {
+    return list && index >= 0 && static_cast<SIZE_T>(index) < GlobalSize(const_cast<COLORREF*>(list)) / sizeof(COLORREF);
 }
+
+BOOL ChangeListedColor(COLORREF* list, int index, int color) {
+    if (!ColorIndexInList(list, index)) {
+        ErrHdlr(Error::IllegalParameter, 2, L"WGChangeSingleColor");
+        return FALSE;
+    }
+    list[index] = static_cast<COLORREF>(color);
+    return TRUE;
+}
+
+int ListedColor(const COLORREF* list, int index) {
+    if (!ColorIndexInList(list, index)) {
+        ErrHdlr(Error::IllegalParameter, 2, L"WGGetSingleColor");
+        return 0;
+    }
+    return static_cast<int>(list[index]);
+}
+
+// Per-point colours on: a list of one colour per point of the data set,
+// filled from the host's array; off: the list goes.
+BOOL SetColorList(COLORREF*& list, BOOL& multiColor, const data::DataSetDesc* set, BOOL on, const COLORREF* colors) {
+    if (!on) {
+        if (list) BlockFree(list);
+        list = nullptr;
+        multiColor = FALSE;
+        return TRUE;
+    }
+    const int points = set ? set->nPoints : 0;
+    auto* made = static_cast<COLORREF*>(BlockAlloc(GPTR, static_cast<SIZE_T>(std::max(points, 1)) * sizeof(COLORREF)));
+    if (!made) return FALSE;
+    if (colors) std::copy(colors, colors + points, made);
+    if (list) BlockFree(list);
+    list = made;
+    multiColor = TRUE;
+    return TRUE;
+}
+
 
 LONG MarkerLogicalSize(GrDesc* graph, int points) {
     GraphContext context(*graph);
@@ -174,86 +206,112 @@ SHORT WINAPI WGGetFillFlag(GrDesc* graph, int handle) {
     return OnCurve(graph, handle, Attribute::ObjFill, SHORT{0}, [&](CurveDesc& c) { return c.bFill; });
 }
 
-BOOL WINAPI WGChangeHatchStyle(GrDesc* graph, int handle, SHORT style, int /*n: member or slice*/) {
-    return OnCurve(graph, handle, Attribute::HatchStyle, FALSE, [&](CurveDesc& c) {
-        c.nHatch = style;
-        return TRUE;
-    });
+BOOL WINAPI WGChangeHatchStyle(GrDesc* graph, int handle, SHORT style, int n) {
+    return OnPlot(
+        graph, handle, Attribute::HatchStyle, FALSE,
+        [&](CurveDesc& c) {
+            c.nHatch = style;
+            return TRUE;
+        },
+        [&](GroupDesc& g) {
+            if (!IsMember(n, L"WGChangeHatchStyle")) return FALSE;
+            g.nHatchMember[n] = style;
+            return TRUE;
+        });
 }
 
-int WINAPI WGGetHatchStyle(GrDesc* graph, int handle, int /*n*/) {
-    return OnCurve(graph, handle, Attribute::HatchStyle, -1, [&](CurveDesc& c) { return c.nHatch; });
+int WINAPI WGGetHatchStyle(GrDesc* graph, int handle, int n) {
+    return OnPlot(
+        graph, handle, Attribute::HatchStyle, -1, [&](CurveDesc& c) { return c.nHatch; },
+        [&](GroupDesc& g) { return IsMember(n, L"WGGetHatchStyle") ? static_cast<int>(g.nHatchMember[n]) : -1; });
 }
 
-BOOL WINAPI WGChangeAreaColor(GrDesc* graph, int handle, int color, int /*n*/) {
-    return OnCurve(graph, handle, Attribute::AreaColor, FALSE, [&](CurveDesc& c) {
-        c.crArea = color;
-        return TRUE;
-    });
+BOOL WINAPI WGChangeAreaColor(GrDesc* graph, int handle, int color, int n) {
+    return OnPlot(
+        graph, handle, Attribute::AreaColor, FALSE,
+        [&](CurveDesc& c) {
+            c.crArea = color;
+            return TRUE;
+        },
+        [&](GroupDesc& g) {
+            if (!IsMember(n, L"WGChangeAreaColor")) return FALSE;
+            g.crMember[n] = color;
+            // Lines of a group are drawn in their member's colour.
+            if (g.nGroupType == GroupType::StackedLines || g.nGroupType == GroupType::GroupLines) {
+                g.MemberLine[n].nColor = color;
+                g.MemberLine[n].cr = WGGetRGBColor(static_cast<COLORREF>(color));
+            }
+            return TRUE;
+        });
 }
 
-int WINAPI WGGetAreaColor(GrDesc* graph, int handle, int /*n*/) {
-    return OnCurve(graph, handle, Attribute::AreaColor, 0, [&](CurveDesc& c) { return c.crArea; });
+int WINAPI WGGetAreaColor(GrDesc* graph, int handle, int n) {
+    return OnPlot(
+        graph, handle, Attribute::AreaColor, 0, [&](CurveDesc& c) { return c.crArea; },
+        [&](GroupDesc& g) { return IsMember(n, L"WGGetAreaColor") ? static_cast<int>(g.crMember[n]) : 0; });
 }
 
 BOOL WINAPI WGChangeSingleColor(GrDesc* graph, int handle, int color, int index) {
-    return OnCurve(graph, handle, Attribute::SingleColor, FALSE, [&](CurveDesc& c) {
-        if (!ColorIndexInList(c, index)) {
-            ErrHdlr(Error::IllegalParameter, 2, L"WGChangeSingleColor");
-            return FALSE;
-        }
-        c.pColors[index] = static_cast<COLORREF>(color);
-        return TRUE;
-    });
+    return OnPlot(
+        graph, handle, Attribute::SingleColor, FALSE,
+        [&](CurveDesc& c) { return ChangeListedColor(c.pColors, index, color); },
+        [&](GroupDesc& g) {
+            if (g.nGroupType != GroupType::StockOHLC) {
+                ReportIllFunc(&g.Obj);
+                return FALSE;
+            }
+            return ChangeListedColor(g.pColors, index, color);
+        });
 }
 
 int WINAPI WGGetSingleColor(GrDesc* graph, int handle, int index) {
-    return OnCurve(graph, handle, Attribute::SingleColor, 0, [&](CurveDesc& c) {
-        if (!ColorIndexInList(c, index)) {
-            ErrHdlr(Error::IllegalParameter, 2, L"WGGetSingleColor");
-            return 0;
-        }
-        return static_cast<int>(c.pColors[index]);
-    });
+    return OnPlot(
+        graph, handle, Attribute::SingleColor, 0, [&](CurveDesc& c) { return ListedColor(c.pColors, index); },
+        [&](GroupDesc& g) {
+            if (g.nGroupType != GroupType::StockOHLC) {
+                ReportIllFunc(&g.Obj);
+                return 0;
+            }
+            return ListedColor(g.pColors, index);
+        });
 }
 
 BOOL WINAPI WGSetMultiColors(GrDesc* graph, int handle, BOOL on, const COLORREF* colors) {
-    return OnCurve(graph, handle, Attribute::MultiColors, FALSE, [&](CurveDesc& c) {
-        if (!on) {
-            if (c.pColors) BlockFree(c.pColors);
-            c.pColors = nullptr;
-            c.bMultiColor = FALSE;
-            return TRUE;
-        }
-        const data::DataSetDesc* set = CurveDataSet(c);
-        const int points = set ? set->nPoints : 0;
-        auto* list = static_cast<COLORREF*>(BlockAlloc(GPTR, static_cast<SIZE_T>(std::max(points, 1)) * sizeof(COLORREF)));
-        if (!list) return FALSE;
-        if (colors) std::copy(colors, colors + points, list);
-        if (c.pColors) BlockFree(c.pColors);
-        c.pColors = list;
-        c.bMultiColor = TRUE;
-        return TRUE;
-    });
+    return OnPlot(
+        graph, handle, Attribute::MultiColors, FALSE,
+        [&](CurveDesc& c) { return SetColorList(c.pColors, c.bMultiColor, CurveDataSet(c), on, colors); },
+        [&](GroupDesc& g) {
+            // Only stock bars are drawn in a colour per point.
+            if (g.nGroupType != GroupType::StockOHLC) return TRUE;
+            return SetColorList(g.pColors, g.bMultiColor, GroupDataSet(g), on, colors);
+        });
 }
 
 BOOL WINAPI WGChangePlotType(GrDesc* graph, int handle, int type) {
-    return OnCurve(graph, handle, Attribute::PlotType, FALSE, [&](CurveDesc& c) {
-        if (type < PlotType::Line || type > PlotType::HorzBars3D) return FALSE;
-        if (type >= PlotType::VertBars) {
-            // Bar plots are drawn by the bar graphs, which do not exist yet.
-            ErrHdlr(Error::IllegalParameter, 2, L"WGChangePlotType");
-            return FALSE;
-        }
-        c.Obj.nSubType = type;
-        if ((type == PlotType::LineMarker || type == PlotType::Scatter) && c.nMarkLog == 0)
-            c.nMarkLog = MarkerLogicalSize(graph, c.nMarkSize);
-        return TRUE;
-    });
+    return OnPlot(
+        graph, handle, Attribute::PlotType, FALSE,
+        [&](CurveDesc& c) {
+            if (type < PlotType::Line || type > PlotType::HorzBars3D) return FALSE;
+            c.Obj.nSubType = type;
+            if ((type == PlotType::LineMarker || type == PlotType::Scatter) && c.nMarkLog == 0)
+                c.nMarkLog = MarkerLogicalSize(graph, c.nMarkSize);
+            return TRUE;
+        },
+        [&](GroupDesc& g) {
+            // Bars, floating bars, lines and the stock types trade places;
+            // waterfalls, box plots and contours keep theirs.
+            const auto exchangeable = [](LONG t) { return (t >= 0 && t < 8 && t != 4) || t == GroupType::GroupLines; };
+            if (!exchangeable(g.nGroupType) || !exchangeable(type)) return FALSE;
+            g.nGroupType = type;
+            DropGroupCache(g);
+            return TRUE;
+        });
 }
 
 int WINAPI WGGetPlotType(GrDesc* graph, int handle) {
-    return OnCurve(graph, handle, Attribute::PlotType, 0, [&](CurveDesc& c) { return c.Obj.nSubType; });
+    return OnPlot(
+        graph, handle, Attribute::PlotType, 0, [&](CurveDesc& c) { return c.Obj.nSubType; },
+        [&](GroupDesc& g) { return static_cast<int>(g.nGroupType); });
 }
 
 }  // extern "C"

@@ -9,11 +9,6 @@
 namespace lmc32 {
 namespace {
 
-bool SameScale(const AxisMapping& a, const AxisMapping& b) {
-    return a.vertical == b.vertical && a.from == b.from && a.to == b.to && a.first == b.first && a.last == b.last &&
-           a.log == b.log && a.logMin == b.logMin && a.logMax == b.logMax;
-}
-
 bool SameGeometry(GrDesc* graph, const CurveDesc& curve, const PointCache& cache) {
     return EqualRect(&cache.plot, &graph->rcPlot) && SameScale(cache.xScale, CurveScale(graph, curve, false)) &&
            SameScale(cache.yScale, CurveScale(graph, curve, true));
@@ -47,24 +42,33 @@ LONG BaseLine(GrDesc* graph, const CurveDesc& curve, const AxisMapping& yScale) 
 
 }  // namespace
 
+bool SameScale(const AxisMapping& a, const AxisMapping& b) {
+    return a.vertical == b.vertical && a.from == b.from && a.to == b.to && a.first == b.first && a.last == b.last &&
+           a.log == b.log && a.logMin == b.logMin && a.logMax == b.logMax;
+}
+
 data::DataSetDesc* CurveDataSet(const CurveDesc& curve) { return FindDataSet(curve.hDataSet); }
 
-AxisMapping CurveScale(GrDesc* graph, const CurveDesc& curve, bool vertical) {
-    const int own = vertical ? curve.Obj.hYAxisObj : curve.Obj.hXAxisObj;
+AxisMapping PlotScale(GrDesc* graph, const ObjDesc& plot, const double workingScale[4], bool vertical) {
+    const int own = vertical ? plot.hYAxisObj : plot.hXAxisObj;
     const AxisDesc* axis = AxisOf(graph, own ? own : (vertical ? graph->hYAxis : graph->hXAxis));
     if (axis) return AxisScale(*graph, *axis, vertical);
     // The scale the plot was made with.
-    const RECT& plot = graph->rcPlot;
+    const RECT& area = graph->rcPlot;
     AxisMapping scale;
     scale.vertical = vertical;
-    scale.from = vertical ? plot.bottom : plot.left;
-    scale.to = vertical ? plot.top : plot.right;
-    scale.first = curve.Obj.dCoord[vertical ? 2 : 0];
-    scale.last = curve.Obj.dCoord[vertical ? 3 : 1];
+    scale.from = vertical ? area.bottom : area.left;
+    scale.to = vertical ? area.top : area.right;
+    scale.first = plot.dCoord[vertical ? 2 : 0];
+    scale.last = plot.dCoord[vertical ? 3 : 1];
     scale.log = (vertical ? graph->nScaleY : graph->nScaleX) == 1;
-    scale.logMin = curve.dWScale[vertical ? 2 : 0];
-    scale.logMax = curve.dWScale[vertical ? 3 : 1];
+    scale.logMin = workingScale[vertical ? 2 : 0];
+    scale.logMax = workingScale[vertical ? 3 : 1];
     return scale;
+}
+
+AxisMapping CurveScale(GrDesc* graph, const CurveDesc& curve, bool vertical) {
+    return PlotScale(graph, curve.Obj, curve.dWScale, vertical);
 }
 
 void DropCurveCache(CurveDesc& curve) {

@@ -41,6 +41,13 @@ struct PointCache {
     CurveLook drawnLook;
 };
 
+bool SameScale(const AxisMapping& a, const AxisMapping& b);
+
+// The scales a plot is drawn with: its axes when it is attached to them
+// (or the graph's current axes), otherwise the scale it was made with
+// (dCoord of its head and its working scale).
+AxisMapping PlotScale(GrDesc* graph, const ObjDesc& plot, const double workingScale[4], bool vertical);
+
 // The scales a curve is drawn with: its axes when it is attached to them
 // (or the graph's current axes), otherwise the scale it was made with.
 AxisMapping CurveScale(GrDesc* graph, const CurveDesc& curve, bool vertical);

@@ -1,4 +1,4 @@
-// Creating line, line-with-marker and scatter curves; their data set
+// Creating line, line-with-marker, scatter and bar curves; their data set
 // connection and their release.
 #include <algorithm>
 #include <cwchar>
@@ -19,6 +19,7 @@ namespace {
 constexpr int kDefaultMarkerPoints = 6;
 constexpr int kDefaultDataFormat = 9, kDefaultDataPrecision = 6;
 constexpr int kCentredJustification = 3;
+constexpr LONG kBorderFill = 2;  // nMarkFill of bars with a border
 
 struct CurveDefaults {
     int plotType;
@@ -87,7 +88,7 @@ int CompleteCurve(GrDesc* graph, HDC dc, CurveDesc* curve, int dataSet) {
             curve->nMarkLog = PointsToLogSize(graph, context.dc(), curve->nMarkSize);
         }
     }
-    if (curve->bFill) AxesOnlyGeometry(graph);
+    if (curve->bFill || curve->Obj.nSubType >= PlotType::VertBars) AxesOnlyGeometry(graph);
     ComputeCurvePoints(graph, *curve);
     curve->nDrawn = set->nPoints;
     return handle;
@@ -138,6 +139,34 @@ int WINAPI WGScatterPlot(GrDesc* graph, HDC dc, int dataSet, int markerType, int
     curve->Obj.Line.nWidthX = graph->cxPixel;
     curve->Obj.Line.nWidthY = graph->cyPixel;
     curve->bDrop = drop;
+    return CompleteCurve(graph, dc, curve, dataSet);
+}
+
+int WINAPI WGBargraph(GrDesc* graph, HDC dc, int dataSet, double width, SHORT justification, int plotType,
+                      int areaColor, int hatch, int borderColor) {
+    if (plotType < PlotType::VertBars || plotType > PlotType::HorzBars3D) {
+        ErrHdlr(Error::IllegalParameter, 2, L"WGBargraph");
+        return 0;
+    }
+    CurveDesc* curve = NewCurve(graph, {plotType, MarkerType::Plus, 0, kDefaultMarkerPoints, 0});
+    if (!curve) return 0;
+    const COLORREF nearest = WGGetNearestRGBColor(static_cast<COLORREF>(areaColor));
+    if (borderColor >= 0) {
+        curve->nMarkFill = kBorderFill;
+        GraphContext own(*graph);
+        SetLine(&curve->Obj.Line, dc ? dc : own.dc(), borderColor, PS_SOLID, 0);
+    } else {
+        curve->nMarkFill = 0;
+        curve->Obj.Line.nColor = static_cast<LONG>(nearest);
+    }
+    curve->nMarkColor = static_cast<LONG>(nearest);
+    curve->crArea = areaColor;
+    curve->nHatch = hatch >= 0 && hatch <= HS_DIAGCROSS ? hatch : -1;
+    curve->nBarJust = justification;
+    curve->dBarWidth = width;
+    const bool vertical = plotType == PlotType::VertBars || plotType == PlotType::VertBars3D;
+    const double range = vertical ? graph->dX2 - graph->dX1 : graph->dY2 - graph->dY1;
+    curve->dBarRel = range != 0 ? width / range : 0.0;
     return CompleteCurve(graph, dc, curve, dataSet);
 }
 

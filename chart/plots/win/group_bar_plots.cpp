@@ -1,0 +1,52 @@
+// Making bar plots of group data sets: side by side, in depth, stacked.
+#include "data/win/data_set_access.h"
+#include "plots/group_points.h"
+#include "plots/win/group_create.h"
+
+using namespace lmc32;
+
+namespace {
+
+bool IsBarSubType(int subType) { return subType >= PlotType::VertBars && subType <= PlotType::HorzBars3D; }
+bool IsBarGroupType(int groupType) { return groupType >= GroupType::Bars && groupType <= GroupType::StackedBars; }
+
+// Each member's colours from the host's lists, as far as the data set has
+// members; a member without a line colour has no pen of its own.
+void TakeMemberColors(GrDesc* graph, GroupDesc& group, int members, const LONG* areas, const LONG* hatches,
+                      const LONG* lines) {
+    for (int k = 0; k < members; ++k) {
+        if (areas) group.crMember[k] = areas[k];
+        const SHORT hatch = hatches ? static_cast<SHORT>(hatches[k] & 0xFFFF) : SHORT{-1};
+        group.nHatchMember[k] = hatch < 0 ? -1 : hatch;
+        LineDesc& pen = group.MemberLine[k];
+        pen = LineDesc{PS_SOLID, 0, 0, 0, 0, -1, graph->hWnd};
+        if (lines) {
+            pen.cr = WGGetRGBColor(static_cast<COLORREF>(lines[k]));
+            pen.nColor = lines[k];
+        }
+    }
+}
+
+}  // namespace
+
+extern "C" {
+
+int WINAPI WGGroupBargraph(GrDesc* graph, HDC, int dataSet, double width, SHORT justification, int subType,
+                           int groupType, const LONG* areaColors, const LONG* hatches, const LONG* lineColors) {
+    if (!IsBarSubType(subType) || !IsBarGroupType(groupType)) {
+        ErrHdlr(Error::IllegalParameter, 2, L"WGGroupBargraph");
+        return 0;
+    }
+    GroupDesc* group = NewGroup(graph, subType, groupType);
+    if (!group) return 0;
+    group->nBarJust = justification;
+    group->dBarWidth = width;
+    const bool vertical = subType == PlotType::VertBars || subType == PlotType::VertBars3D;
+    const double range = vertical ? graph->dX2 - graph->dX1 : graph->dY2 - graph->dY1;
+    group->dBarRel = range != 0 ? width / range : 0.0;
+    if (const data::DataSetDesc* set = FindDataSet(dataSet))
+        TakeMemberColors(graph, *group, plots::DrawnMembers(set->nDim), areaColors, hatches, lineColors);
+    return CompleteGroup(graph, group, dataSet);
+}
+
+}  // extern "C"
