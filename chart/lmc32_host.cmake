@@ -21,6 +21,12 @@ zu_benchmark(lmc32_dsp_bench
     SOURCES dsp/fft_bench.cpp
     LIBS lmc32_core_fast)
 
+# Plots: bar geometry over whatever curves, groups and scales hold.
+zu_fuzz_target(lmc32_fuzz_bar_geometry
+    SOURCES plots/fuzz_bar_geometry.cpp
+    LIBS lmc32_core
+    CORPUS ${CMAKE_CURRENT_SOURCE_DIR}/plots/fuzz_corpus/bar_geometry)
+
 # Labels: values, precisions, forms and date formats come from hosts.
 zu_fuzz_target(lmc32_fuzz_label_text
     SOURCES annotation/fuzz_label_text.cpp

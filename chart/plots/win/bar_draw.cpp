@@ -4,6 +4,7 @@
 
 #include "axes/win/scales.h"
 #include "data/data_set_store.h"
+#include "plots/bar_colors.h"
 #include "plots/bar_geometry.h"
 #include "plots/win/curve_draw.h"
 #include "frame/win/gdi_objects.h"
@@ -11,11 +12,9 @@
 namespace lmc32 {
 namespace {
 
-constexpr int kHighestHatch = HS_DIAGCROSS;  // 5
-constexpr int kDarkComponentLimit = 131;
 constexpr LONG kBorderFill = 2;  // nMarkFill of bars with a border
 
-bool IsHatch(int hatch) { return hatch >= 0 && hatch <= kHighestHatch; }
+bool IsHatch(int hatch) { return plots::HatchOrSolid(hatch) != plots::kSolidFill; }
 
 // The sizes every bar of a plot shares, in logical units.
 struct BarLayout {
@@ -156,9 +155,7 @@ HBRUSH WINAPI CreateBarBrush(HDC dc, int hatch, COLORREF color) {
         brush = CreateSolidBrush(rgb);
     } else {
         SetBkMode(dc, TRANSPARENT);
-        const bool dark = GetRValue(rgb) < kDarkComponentLimit && GetGValue(rgb) < kDarkComponentLimit &&
-                          GetBValue(rgb) < kDarkComponentLimit;
-        brush = CreateHatchBrush(hatch, dark ? RGB(255, 255, 255) : RGB(0, 0, 0));
+        brush = CreateHatchBrush(hatch, plots::HatchLineIsWhite(rgb) ? RGB(255, 255, 255) : RGB(0, 0, 0));
     }
     if (!brush) ErrHdlr(Error::CannotCreateBrush, 0, nullptr);
     return brush;
