@@ -88,6 +88,7 @@ target_sources(lmc32_impl PRIVATE
     data/win/paste_data_set.cpp
     plots/win/curve_cache.cpp
     plots/win/curve_draw.cpp
+    plots/win/bar_painter.cpp
     plots/win/bar_draw.cpp
     plots/win/markers.cpp
     plots/win/line_plots.cpp

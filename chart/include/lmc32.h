@@ -619,6 +619,10 @@ int        WINAPI WGBargraph(GrDesc *graph, HDC dc, int dataSet, double width, S
 int        WINAPI WGGroupBargraph(GrDesc *graph, HDC dc, int dataSet, double width, SHORT justification,
                                   int subType, int groupType, const LONG *areaColors, const LONG *hatches,
                                   const LONG *lineColors);
+/* A bar from member 0 to member 1 of a group data set at each point
+ * (subtypes 6..9); an outline colour below 0 means no outline. */
+int        WINAPI WGFloatingBars(GrDesc *graph, HDC dc, int dataSet, double width, SHORT justification, int subType,
+                                 int fillColor, SHORT hatch, int outlineColor);
 /* The bar width of a curve or group in scale units (1.0 for plots other
  * than bars). */
 double     WINAPI BarRelWidth(const ObjDesc *plot);

@@ -8,10 +8,10 @@
 #include <span>
 
 #include "plots/bar_geometry.h"
+#include "plots/group_points.h"
 
 namespace lmc32::plots {
 
-inline constexpr int32_t kMaxGroupMembers = 32;
 
 // Side by side. The thickness of one member's bar when the n members
 // together take `relative` of the plot's extent across the bars: the

@@ -182,12 +182,6 @@ void DrawCurvePoints(GrDesc* graph, HDC dc, CurveDesc& curve, const data::DataSe
                      size_t first) {
     TurnLongFilledLineIntoBars(curve, cache);
     const int type = curve.Obj.nSubType;
-    if (type >= PlotType::VertBars && !DrawsBarPlotType(type)) {
-        // Horizontal and 3-D bars are not drawn by this library yet: say
-        // so rather than draw something else.
-        ErrHdlr(Error::IllegalEditingFunction, 2, L"CURVE");
-        return;
-    }
     const Points points = Points(cache.points).subspan(std::min(first, cache.points.size()));
     const int oldRop = SetROP2(dc, curve.Obj.bHighlight ? R2_NOT : R2_COPYPEN);
     ClipPlot(graph, dc);

@@ -1,6 +1,8 @@
-// Making bar plots of group data sets: side by side, in depth, stacked.
+// Making bar plots of group data sets: side by side, in depth, stacked,
+// floating.
 #include "data/win/data_set_access.h"
 #include "plots/group_points.h"
+#include "frame/win/page_store.h"
 #include "plots/win/group_create.h"
 
 using namespace lmc32;
@@ -27,6 +29,15 @@ void TakeMemberColors(GrDesc* graph, GroupDesc& group, int members, const LONG* 
     }
 }
 
+// The bar width relative to the scale across the bars, as made now.
+double RelativeWidth(const GrDesc& graph, int subType, double width) {
+    const bool vertical = subType == PlotType::VertBars || subType == PlotType::VertBars3D;
+    const double range = vertical ? graph.dX2 - graph.dX1 : graph.dY2 - graph.dY1;
+    return range != 0 ? width / range : 0.0;
+}
+
+constexpr LONG kBorderFill = 2;  // nMarkFill of bars with a border
+
 }  // namespace
 
 extern "C" {
@@ -41,11 +52,33 @@ int WINAPI WGGroupBargraph(GrDesc* graph, HDC, int dataSet, double width, SHORT 
     if (!group) return 0;
     group->nBarJust = justification;
     group->dBarWidth = width;
-    const bool vertical = subType == PlotType::VertBars || subType == PlotType::VertBars3D;
-    const double range = vertical ? graph->dX2 - graph->dX1 : graph->dY2 - graph->dY1;
-    group->dBarRel = range != 0 ? width / range : 0.0;
+    group->dBarRel = RelativeWidth(*graph, subType, width);
     if (const data::DataSetDesc* set = FindDataSet(dataSet))
         TakeMemberColors(graph, *group, plots::DrawnMembers(set->nDim), areaColors, hatches, lineColors);
+    return CompleteGroup(graph, group, dataSet);
+}
+
+int WINAPI WGFloatingBars(GrDesc* graph, HDC dc, int dataSet, double width, SHORT justification, int subType,
+                          int fillColor, SHORT hatch, int outlineColor) {
+    if (!IsBarSubType(subType)) {
+        ErrHdlr(Error::IllegalParameter, 2, L"WGFloatingBars");
+        return 0;
+    }
+    // Nothing is filled in when no group could be made.
+    GroupDesc* group = NewGroup(graph, subType, GroupType::FloatingBars);
+    if (!group) return 0;
+    group->nBarJust = justification;
+    group->dBarWidth = width;
+    group->dBarRel = RelativeWidth(*graph, subType, width);
+    group->crMember[0] = fillColor;
+    group->nHatchMember[0] = hatch < 0 ? -1 : hatch;
+    LineDesc& pen = group->MemberLine[0];
+    pen = LineDesc{PS_SOLID, 0, 0, 0, 0, -1, graph->hWnd};
+    if (outlineColor >= 0) {
+        group->nMarkFill = kBorderFill;
+        GraphContext own(*graph);
+        SetLine(&pen, dc ? dc : own.dc(), outlineColor, PS_SOLID, 0);
+    }
     return CompleteGroup(graph, group, dataSet);
 }
 
