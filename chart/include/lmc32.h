@@ -608,6 +608,17 @@ int        WINAPI WGGetPlotType(GrDesc *graph, int handle);
  * otherwise the hatch in white over dark colours and black over light ones. */
 HBRUSH     WINAPI CreateBarBrush(HDC dc, int hatch, COLORREF color);
 
+/* Statistics of the caller's array of n doubles. WGMedian sorts the array
+ * ascending in place and returns its middle value (the mean of the two
+ * middle ones for an even n), writing the largest and smallest value where
+ * max and min are not null. WGStdDev is
+ * sqrt(|(sum of v^2 - n * mean^2) / (n - 1)|) about the mean given, and 1
+ * for n = 1. For n <= 0 or a null array all three return 0 and read and
+ * write nothing. */
+double     WINAPI WGMean(double *values, int n);
+double     WINAPI WGMedian(double *values, int n, double *max, double *min);
+double     WINAPI WGStdDev(double *values, double mean, int n);
+
 /* Texts and fonts. Alignment flags are the system's text-alignment values
  * (left 0, right 2, centre 6; top 0, bottom 8, baseline 24) and say where
  * the anchor lies on the text; angles are tenths of a degree
