@@ -225,6 +225,11 @@ zu_wine_test(lmc32_plots_wintest
         tests/host_window.cpp tests/line_growth_test.cpp
     LIBS lmc32_import gdi32 user32)
 
+# Bar plots of curves and groups, read back from metafiles.
+zu_wine_test(lmc32_bars_wintest
+    SOURCES tests/bar_plots_test.cpp tests/emf_plot_records.cpp tests/host_window.cpp tests/message_box_answerer.cpp
+    LIBS lmc32_import gdi32 user32)
+
 # Texts, fonts and axis labels through the DLL, read back from metafiles.
 zu_wine_test(lmc32_text_wintest
     SOURCES tests/text_test.cpp tests/labels_test.cpp tests/emf_text_records.cpp tests/host_window.cpp

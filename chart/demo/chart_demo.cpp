@@ -1,6 +1,7 @@
 // A host program of lmc32: the gallery, a page of charts (lines, steps,
 // scatter markers, fill and spline on a date axis, a logarithmic axis, a
-// power spectrum, a million-point line) with titles and labelled axes, on
+// power spectrum, a million-point line, grouped, stacked and horizontal
+// bars) with titles and labelled axes, on
 // graphs of different backgrounds and borders, with the page's selector
 // buttons down its right edge and the selected graph framed, written as a
 // .BMP file; and,
@@ -191,6 +192,43 @@ void LongLine(GrDesc* graph) {
     WGLinePlot(graph, nullptr, DataSet(std::move(x), std::move(y)), 0, 0);
 }
 
+int GroupDataSet(std::vector<double> x, std::vector<double> y, int members) {
+    g_data.push_back(std::move(x));
+    g_data.push_back(std::move(y));
+    auto& xs = g_data[g_data.size() - 2];
+    return WGDefineGroupDataSetPtr(nullptr, xs.data(), g_data.back().data(), static_cast<int>(xs.size()), members);
+}
+
+// Three members side by side at each of four points, the last hatched,
+// each with a border of its own colour.
+void GroupedBars(GrDesc* graph) {
+    WGAxes(graph, nullptr, 0, 0, 5, 10, kXAsGiven, 0, 0, nullptr, nullptr, nullptr, nullptr);
+    const LONG areas[] = {RGB(70, 130, 200), RGB(240, 160, 40), RGB(90, 170, 90)};
+    const LONG hatches[] = {-1, -1, HS_BDIAGONAL};
+    const LONG lines[] = {RGB(30, 60, 120), RGB(150, 90, 10), RGB(30, 90, 30)};
+    WGGroupBargraph(graph, nullptr, GroupDataSet({1, 2, 3, 4}, {4, 6, 3, 5, 7, 4, 7, 8.5, 6, 6, 9, 7.5}, 3), 0.25, 3,
+                    6, 0, areas, hatches, lines);
+}
+
+// Three members stacked at each point, drawn in 3-D.
+void StackedBars(GrDesc* graph) {
+    WGAxes(graph, nullptr, 0, 0, 6, 12, kXAsGiven, 0, 0, nullptr, nullptr, nullptr, nullptr);
+    const LONG areas[] = {RGB(200, 80, 80), RGB(230, 190, 90), RGB(120, 160, 220)};
+    WGGroupBargraph(graph, nullptr,
+                    GroupDataSet({1, 2, 3, 4, 5}, {2, 3, 1.5, 3, 2, 2.5, 4, 3, 2, 3.5, 4, 3, 5, 2.5, 3.5}, 3), 0.6, 3,
+                    8, 2, areas, nullptr, nullptr);
+}
+
+// Horizontal 3-D bars of one data set, a colour for each bar.
+void HorizontalBars(GrDesc* graph) {
+    WGAxes(graph, nullptr, 0, 0, 10, 6, kXAsGiven, kXAsGiven, 0, nullptr, nullptr, nullptr, nullptr);
+    const int bars = WGBargraph(graph, nullptr, DataSet({3, 7.5, 5, 9, 4.5}, {1, 2, 3, 4, 5}), 0.6, 3, 9,
+                                RGB(100, 100, 100), -1, -1);
+    const COLORREF colors[] = {RGB(220, 70, 70), RGB(240, 150, 50), RGB(230, 210, 60), RGB(90, 180, 90),
+                               RGB(70, 130, 210)};
+    WGSetMultiColors(graph, bars, TRUE, colors);
+}
+
 // The gallery: one row per chart, in the order of the page's grid. Light
 // and dark backgrounds, thin and thick frames in palette and direct
 // colours, and none. Every plot type has a chart here.
@@ -211,6 +249,10 @@ const Chart kCharts[] = {
     {LogChart, L"Growth", L"Step", L"Count", RGB(220, 250, 225), 2, 1, RGB(250, 255, 250)},
     {Spectrum, L"Power spectrum", L"Frequency (Hz)", L"Power", RGB(200, 30, 40), 0, 4, RGB(255, 250, 245)},
     {LongLine, L"A million points", L"Sample", L"Value", RGB(255, 255, 255), RGB(120, 40, 160), 6,
+     RGB(255, 255, 255)},
+    {GroupedBars, L"Grouped bars", L"Quarter", L"Sales", RGB(245, 245, 245), 8, 1, RGB(255, 255, 255)},
+    {StackedBars, L"Stacked 3-D bars", L"Week", L"Hours", RGB(255, 250, 240), -1, 0, RGB(255, 255, 255)},
+    {HorizontalBars, L"Horizontal bars", L"Score", L"Team", RGB(235, 245, 250), RGB(70, 130, 210), 2,
      RGB(255, 255, 255)},
 };
 

@@ -9,6 +9,8 @@ constexpr DWORD kStockObjectBit = 0x80000000;
 struct Object {
     bool isPen = false;
     COLORREF color = 0;
+    UINT style = 0;  // pen style, or brush style
+    LONG hatch = 0;
 };
 
 Object Stock(DWORD stock) {
@@ -17,6 +19,8 @@ Object Stock(DWORD stock) {
         case BLACK_BRUSH: return {false, 0};
         case WHITE_PEN: return {true, RGB(255, 255, 255)};
         case BLACK_PEN: return {true, 0};
+        case NULL_PEN: return {true, 0, PS_NULL};
+        case NULL_BRUSH: return {false, 0, BS_NULL};
         default: return {stock >= WHITE_PEN && stock <= NULL_PEN, 0};
     }
 }
@@ -25,6 +29,8 @@ struct Reader {
     std::vector<PlotFigure> figures;
     std::map<DWORD, Object> objects;
     COLORREF pen = 0, brush = RGB(255, 255, 255);
+    UINT penStyle = PS_SOLID, brushStyle = BS_SOLID;
+    LONG hatch = 0;
     POINT origin{0, 0};
 
     POINT OnPage(LONG x, LONG y) const { return {x - origin.x, y - origin.y}; }
@@ -32,36 +38,52 @@ struct Reader {
     template <class Point>
     void AddPoly(PlotFigure::Kind kind, const Point* points, DWORD count) {
         PlotFigure f{kind, {}, pen, kind == PlotFigure::Kind::Polygon ? brush : 0};
+        Style(f);
         for (DWORD i = 0; i < count; ++i) f.points.push_back(OnPage(points[i].x, points[i].y));
         figures.push_back(f);
     }
 
     void AddBox(PlotFigure::Kind kind, const RECTL& box) {
         // The record's box includes its right and bottom edges.
-        figures.push_back({kind, {OnPage(box.left, box.top), OnPage(box.right + 1, box.bottom + 1)}, pen, brush});
+        PlotFigure f{kind, {OnPage(box.left, box.top), OnPage(box.right + 1, box.bottom + 1)}, pen, brush};
+        Style(f);
+        figures.push_back(f);
+    }
+
+    void Style(PlotFigure& f) const {
+        f.penStyle = penStyle;
+        f.brushStyle = brushStyle;
+        f.hatch = hatch;
     }
 
     void Read(const ENHMETARECORD* record) {
         switch (record->iType) {
             case EMR_CREATEPEN: {
                 const auto* r = reinterpret_cast<const EMRCREATEPEN*>(record);
-                objects[r->ihPen] = {true, r->lopn.lopnColor};
+                objects[r->ihPen] = {true, r->lopn.lopnColor, r->lopn.lopnStyle};
                 break;
             }
             case EMR_EXTCREATEPEN: {
                 const auto* r = reinterpret_cast<const EMREXTCREATEPEN*>(record);
-                objects[r->ihPen] = {true, r->elp.elpColor};
+                objects[r->ihPen] = {true, r->elp.elpColor, r->elp.elpPenStyle & PS_STYLE_MASK};
                 break;
             }
             case EMR_CREATEBRUSHINDIRECT: {
                 const auto* r = reinterpret_cast<const EMRCREATEBRUSHINDIRECT*>(record);
-                objects[r->ihBrush] = {false, r->lb.lbColor};
+                objects[r->ihBrush] = {false, r->lb.lbColor, r->lb.lbStyle, static_cast<LONG>(r->lb.lbHatch)};
                 break;
             }
             case EMR_SELECTOBJECT: {
                 const DWORD index = reinterpret_cast<const EMRSELECTOBJECT*>(record)->ihObject;
                 const Object o = (index & kStockObjectBit) ? Stock(index & ~kStockObjectBit) : objects[index];
-                (o.isPen ? pen : brush) = o.color;
+                if (o.isPen) {
+                    pen = o.color;
+                    penStyle = o.style;
+                } else {
+                    brush = o.color;
+                    brushStyle = o.style;
+                    hatch = o.hatch;
+                }
                 break;
             }
             case EMR_SETWINDOWORGEX: {

@@ -16,6 +16,10 @@ struct PlotFigure {
     std::vector<POINT> points;
     COLORREF pen = 0;
     COLORREF brush = 0;  // polygons, rectangles, ellipses; pixels: their colour
+    // How pen and brush drew (not compared: the tests that care ask).
+    UINT penStyle = PS_SOLID;
+    UINT brushStyle = BS_SOLID;  // BS_HATCHED with `hatch`, BS_NULL for hollow
+    LONG hatch = 0;
     bool operator==(const PlotFigure& other) const;
 };
 

@@ -33,7 +33,7 @@ namespace {
 // The objects every graph of the scenario holds; its handles.
 struct GraphObjects {
     int xAxis = 0, yAxis = 0, xLabels = 0, yLabels = 0;
-    int line = 0, markers = 0, scatter = 0;
+    int line = 0, markers = 0, scatter = 0, bars = 0, groupBars = 0;
     int text = 0, title = 0, axisTitle = 0, ownLabels = 0, hostLabels = 0;
 };
 
@@ -64,6 +64,11 @@ protected:
         o.line = WGLinePlot(graph, nullptr, dataSet, 1, 1);
         o.markers = WGLineMarkerPlot(graph, nullptr, dataSet, 4, 2, 6, 1);
         o.scatter = WGScatterPlot(graph, nullptr, dataSet, 8, 3, 6, 0, 1);
+        // Bars: 3-D with a colour per bar, and a group of hatched 3-D stacks.
+        o.bars = WGBargraph(graph, nullptr, dataSet, 0.5, 3, 8, 4, 2, 1);
+        EXPECT_TRUE(WGSetMultiColors(graph, o.bars, TRUE, colors.data()));
+        const LONG areas[] = {2, 3}, hatches[] = {1, -1};
+        o.groupBars = WGGroupBargraph(graph, nullptr, GroupSet(), 0.5, 3, 8, 2, areas, hatches, nullptr);
         EXPECT_TRUE(WGSetMultiColors(graph, o.scatter, TRUE, colors.data()));
         o.text = WGText(graph, nullptr, o.xAxis, o.yAxis, L"peak", 5, 9, 0, 0);
         o.title = WGTitleGraph(graph, nullptr, L"Resources");
@@ -71,7 +76,8 @@ protected:
         const std::wstring slots = std::wstring(L"low") + std::wstring(39, L' ') + L"high";  // 42 to a slot
         o.ownLabels = WGLabelAxisStringsNew(graph, nullptr, o.yAxis, 1, 0, slots.c_str());
         o.hostLabels = WGLabelAxisStrings(graph, nullptr, o.xAxis, 0, 0, hostStrings);
-        for (int handle : {o.line, o.markers, o.scatter, o.text, o.title, o.axisTitle, o.ownLabels, o.hostLabels})
+        for (int handle : {o.line, o.markers, o.scatter, o.bars, o.groupBars, o.text, o.title, o.axisTitle,
+                           o.ownLabels, o.hostLabels})
             EXPECT_NE(handle, 0);
         graphs.push_back(graph);
         return o;
@@ -91,6 +97,12 @@ protected:
         DeleteObject(captured);  // the host's
     }
 
+    // A group data set of two members (the y values paired), made once.
+    int GroupSet() {
+        if (!groupSet) groupSet = WGDefineGroupDataSetPtr(L"pairs", x.data(), y.data(), 5, 2);
+        return groupSet;
+    }
+
     HGLOBAL HostStrings() {
         HGLOBAL block = GlobalAlloc(GHND, 3 * 42 * sizeof(WCHAR));
         auto* slots = static_cast<WCHAR*>(GlobalLock(block));
@@ -104,7 +116,7 @@ protected:
     MessageBoxAnswerer answerer{IDYES};
     LiveResources before;
     TopDesc* top = nullptr;
-    int dataSet = 0;
+    int dataSet = 0, groupSet = 0;
     std::vector<double> x, y;
     std::vector<COLORREF> colors;
     std::vector<GrDesc*> graphs;
@@ -119,7 +131,7 @@ TEST_F(LiveResourcesTest, DeletingObjectsGraphsAndPagesAndCleanupLeaveNothingBeh
     const GraphObjects first = Populate(page, 0.0, 0.5);
     Populate(page, 0.5, 1.0);
     ASSERT_EQ(graphs.size(), 2u);
-    EXPECT_EQ(FindDataSet(dataSet)->nUse, 6);
+    EXPECT_EQ(FindDataSet(dataSet)->nUse, 8);
     Draw(page);
 
     // A curve and labels with their temporary copies, one committed.
@@ -127,13 +139,15 @@ TEST_F(LiveResourcesTest, DeletingObjectsGraphsAndPagesAndCleanupLeaveNothingBeh
     ASSERT_EQ(WGDuplicateObject(graph, first.scatter), kTempObjectHandle);
     ASSERT_EQ(WGDuplicateObject(graph, first.ownLabels), kTempObjectHandle);  // replaces the curve's copy
     EXPECT_TRUE(WGObjUpdate(graph, kTempObjectHandle, first.ownLabels));
+    ASSERT_EQ(WGDuplicateObject(graph, first.groupBars), kTempObjectHandle);
+    EXPECT_TRUE(WGObjUpdate(graph, kTempObjectHandle, first.groupBars));
     ASSERT_EQ(WGDuplicateObject(graph, first.line), kTempObjectHandle);
     // Objects one by one, then the graph with the rest and the copy.
     for (int handle : {first.markers, first.text, first.axisTitle, first.hostLabels, first.xAxis})
         WGDeleteObject(graph, handle);
-    EXPECT_EQ(FindDataSet(dataSet)->nUse, 5);
+    EXPECT_EQ(FindDataSet(dataSet)->nUse, 7);
     WGDeleteGraph(graph);
-    EXPECT_EQ(FindDataSet(dataSet)->nUse, 3);
+    EXPECT_EQ(FindDataSet(dataSet)->nUse, 4);
     // The second graph goes with its page.
     WGClosePage(page);
     EXPECT_EQ(FindDataSet(dataSet)->nUse, 0);
