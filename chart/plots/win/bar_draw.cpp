@@ -1,6 +1,7 @@
 #include "plots/win/bar_draw.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "axes/win/scales.h"
 #include "data/data_set_store.h"
@@ -89,11 +90,15 @@ void DrawBarCurve(GrDesc* graph, HDC dc, CurveDesc& curve, const data::DataSetDe
     }
     const BarBrushes brushes(dc, area, curve.nHatch, layout.threeD, curve.Obj.bHighlight != FALSE);
     if (!brushes.ok()) return;
+    std::vector<plots::BarRect> bars;
+    bars.reserve(cache.points.size());
+    const bool vertical = layout.Vertical();
     for (const plots::CachedPoint& p : cache.points) {
-        if (_TopDesc->bTerm) break;
         if (data::MarkedExcluded(set, p.index)) continue;
-        PaintBar(dc, layout, CurveBar(dc, layout, curve.nBarJust, p), brushes);
+        bars.push_back(plots::SingleBar(layout.direction, vertical ? p.x : p.y, vertical ? p.y : p.x, layout.base,
+                                        layout.width, layout.half, curve.nBarJust, layout.pixelY));
     }
+    PaintBarsFromBase(dc, layout, bars, brushes);
 }
 
 }  // namespace lmc32

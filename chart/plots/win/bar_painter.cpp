@@ -1,10 +1,12 @@
 #include "plots/win/bar_painter.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "frame/win/gdi_objects.h"
 #include "frame/win/library_state.h"
 #include "plots/bar_colors.h"
+#include "plots/bar_columns.h"
 #include "plots/win/curve_record.h"
 
 namespace lmc32 {
@@ -106,6 +108,44 @@ void PaintBar(HDC dc, const BarLayout& layout, const RECT& bar, HBRUSH front, HB
 
 void PaintBar(HDC dc, const BarLayout& layout, const RECT& bar, const BarBrushes& brushes) {
     PaintBar(dc, layout, bar, brushes.solid(), brushes.hatch(), brushes.shade());
+}
+
+void PaintBarsFromBase(HDC dc, const BarLayout& layout, std::span<const plots::BarRect> bars,
+                       const BarBrushes& brushes) {
+    const int onePixel = layout.Vertical() ? layout.pixelX : layout.pixelY;
+    const bool merge = layout.snapped && !layout.threeD && !brushes.hatch() && layout.width <= onePixel;
+    if (!merge) {
+        for (const plots::BarRect& bar : bars) {
+            if (_TopDesc->bTerm) break;
+            PaintBar(dc, layout, SnappedBar(dc, layout, bar), brushes);
+        }
+        return;
+    }
+    // Where the context puts every corner, in one call.
+    std::vector<POINT> corners;
+    corners.reserve(bars.size() * 2);
+    for (const plots::BarRect& bar : bars) {
+        corners.push_back({bar.left, bar.top});
+        corners.push_back({bar.right, bar.bottom});
+    }
+    if (!corners.empty()) LPtoDP(dc, corners.data(), static_cast<int>(corners.size()));
+    std::vector<plots::DeviceBar> device;
+    device.reserve(bars.size());
+    for (size_t i = 0; i < corners.size(); i += 2) {
+        const POINT a = corners[i], b = corners[i + 1];
+        device.push_back({std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)});
+    }
+    const std::vector<plots::DeviceBar> merged = plots::MergeBarsOnColumns(device, layout.Vertical());
+    std::vector<POINT> back;
+    back.reserve(merged.size() * 2);
+    for (const plots::DeviceBar& bar : merged) {
+        back.push_back({bar.left, bar.top});
+        back.push_back({bar.right, bar.bottom});
+    }
+    if (!back.empty()) DPtoLP(dc, back.data(), static_cast<int>(back.size()));
+    SelectedObject solid(dc, brushes.solid());
+    for (size_t i = 0; i < back.size() && !_TopDesc->bTerm; i += 2)
+        Rectangle(dc, back[i].x, back[i].y, back[i + 1].x, back[i + 1].y);
 }
 
 }  // namespace lmc32

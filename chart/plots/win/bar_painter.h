@@ -5,6 +5,8 @@
 #pragma once
 #include <windows.h>
 
+#include <span>
+
 #include "axes/scaling.h"
 #include "plots/bar_geometry.h"
 #include "lmc32.h"
@@ -63,5 +65,11 @@ void PaintBar(HDC dc, const BarLayout& layout, const RECT& bar, const BarBrushes
 // The same with brushes of the caller's: `overlay` (a hatch) over flat
 // bars, `shade` for the faces of 3-D bars; either may be null.
 void PaintBar(HDC dc, const BarLayout& layout, const RECT& bar, HBRUSH front, HBRUSH overlay, HBRUSH shade);
+
+// Bars that all stand on the base line, in one pen and brushes: each
+// painted as above; bars one pixel thin on a raster are merged per pixel
+// column first, which draws the same pixels at a fraction of the cost.
+void PaintBarsFromBase(HDC dc, const BarLayout& layout, std::span<const plots::BarRect> bars,
+                       const BarBrushes& brushes);
 
 }  // namespace lmc32

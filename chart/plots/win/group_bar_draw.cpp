@@ -1,5 +1,6 @@
 // Bars of group data sets: side by side, in depth, stacked, floating.
 #include <array>
+#include <vector>
 
 #include "frame/win/gdi_objects.h"
 #include "plots/bar_colors.h"
@@ -42,18 +43,31 @@ bool SelectMemberPen(GrDesc* graph, HDC dc, const GroupDesc& group, int member, 
     return false;
 }
 
+enum class Stand { OnBase, Anywhere };
+
 // Paints one member's bars with its pen and brushes: `barOf(p)` gives the
-// bar of point p, or false when it has none.
+// bar of point p, or false when it has none. Bars that all stand on the
+// base line may be merged where they are thinner than a pixel.
 template <class BarOf>
 void PaintMember(GrDesc* graph, HDC dc, const GroupDesc& group, const BarLayout& layout, int member,
-                 const plots::GroupPoints& points, BarOf&& barOf) {
+                 const plots::GroupPoints& points, Stand stand, BarOf&& barOf) {
     const COLORREF area = MemberArea(group, member);
     if (!SelectMemberPen(graph, dc, group, member, area)) return;
     const BarBrushes brushes(dc, area, group.nHatchMember[member], layout.threeD, false);
     if (!brushes.ok()) return;
-    for (int32_t p = 0; p < points.points && !_TopDesc->bTerm; ++p) {
+    std::vector<plots::BarRect> bars;
+    bars.reserve(static_cast<size_t>(points.points));
+    for (int32_t p = 0; p < points.points; ++p) {
         plots::BarRect bar{};
-        if (barOf(p, bar)) PaintBar(dc, layout, SnappedBar(dc, layout, bar), brushes);
+        if (barOf(p, bar)) bars.push_back(bar);
+    }
+    if (stand == Stand::OnBase) {
+        PaintBarsFromBase(dc, layout, bars, brushes);
+        return;
+    }
+    for (const plots::BarRect& bar : bars) {
+        if (_TopDesc->bTerm) break;
+        PaintBar(dc, layout, SnappedBar(dc, layout, bar), brushes);
     }
 }
 
@@ -64,7 +78,7 @@ void DrawSideBySide(GrDesc* graph, HDC dc, GroupDesc& group, const plots::GroupP
     const BarLayout layout = GroupBarLayout(graph, dc, group, *group.hCalc, width, false);
     const int32_t first = plots::GroupBarFirstOffset(layout.width, points.members, layout.pixelX, group.nBarJust);
     for (int32_t k = 0; k < points.members; ++k) {
-        PaintMember(graph, dc, group, layout, k, points, [&](int32_t p, plots::BarRect& bar) {
+        PaintMember(graph, dc, group, layout, k, points, Stand::OnBase, [&](int32_t p, plots::BarRect& bar) {
             if (!points.Placed(p, k)) return false;
             bar = plots::GroupBarMember(direction, points.across[p], points.Along(p, k), layout.base, layout.width,
                                         first, k, layout.pixelY);
@@ -80,7 +94,7 @@ void DrawInDepth(GrDesc* graph, HDC dc, GroupDesc& group, const plots::GroupPoin
     const BarLayout layout = GroupBarLayout(graph, dc, group, *group.hCalc, width, true);
     // The last member first: each member covers the ones behind it.
     for (int32_t k = points.members - 1; k >= 0; --k) {
-        PaintMember(graph, dc, group, layout, k, points, [&](int32_t p, plots::BarRect& bar) {
+        PaintMember(graph, dc, group, layout, k, points, Stand::Anywhere, [&](int32_t p, plots::BarRect& bar) {
             if (!points.Placed(p, k)) return false;
             bar = plots::DeepBarMember(direction, points.across[p], points.Along(p, k), layout.base, layout.width, k,
                                        layout.pixelX, group.nBarJust);
@@ -106,7 +120,7 @@ void DrawStacks(GrDesc* graph, HDC dc, GroupDesc& group, const plots::GroupPoint
                          std::span(stacks.data() + static_cast<size_t>(p) * points.members, points.members));
     }
     for (int32_t k = 0; k < points.members; ++k) {
-        PaintMember(graph, dc, group, layout, k, points, [&](int32_t p, plots::BarRect& bar) {
+        PaintMember(graph, dc, group, layout, k, points, Stand::Anywhere, [&](int32_t p, plots::BarRect& bar) {
             if (!points.Placed(p, k)) return false;
             const plots::Span across =
                 plots::StackedBarAcross(direction, points.across[p], layout.width, layout.pixelX, group.nBarJust);
