@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <map>
 #include <vector>
 
 #include "lmc32.h"
@@ -335,6 +337,37 @@ TEST_F(BarPlots, BarWidthsAreKeptRelativeToTheScaleAndLinesTakeAnyWidth) {
     EXPECT_TRUE(WGChangePlotType(graph, line, 7));
     EXPECT_EQ(WGGetPlotType(graph, line), 7);
     EXPECT_FALSE(WGChangePlotType(graph, line, 10));
+}
+
+TEST_F(BarPlots, BarsThinnerThanAPixelFillEachColumnUpToItsHighestBar) {
+    // 6000 bars on about 800 columns: each column holds several.
+    std::vector<double> x, y;
+    for (int i = 0; i < 6000; ++i) {
+        x.push_back(i * 10.0 / 6000);
+        y.push_back(5 + 4 * std::sin(i * 0.37));
+    }
+    WGBargraph(graph, nullptr, DataSet(x, y), 0.0001, 3, 6, static_cast<int>(kArea), -1, -1);
+    WGUpdatePage(page);
+    UpdateWindow(page->hWnd);
+    UpdateWindow(graph->hWnd);
+    // The highest bar of every device column: 13 logical units to the pixel.
+    std::map<int, int> highest;
+    for (size_t i = 0; i < x.size(); ++i) {
+        const int px = static_cast<int>(std::floor(X(x[i]) / 13.0 + 0.5));
+        const int py = static_cast<int>(std::floor(Y(y[i]) / 13.0 + 0.5));
+        auto [at, fresh] = highest.try_emplace(px, py);
+        if (!fresh) at->second = std::min(at->second, py);
+    }
+    HDC dc = GetDC(graph->hWnd);
+    int checked = 0;
+    for (const auto& [column, top] : highest) {
+        if (column < 120 || column > 880 || column % 7 != 0) continue;  // away from the plot's edges
+        EXPECT_EQ(GetPixel(dc, column, top + 1), kArea) << column;
+        EXPECT_EQ(GetPixel(dc, column, top - 2), kPlotBack) << column;
+        ++checked;
+    }
+    ReleaseDC(graph->hWnd, dc);
+    EXPECT_GT(checked, 50);
 }
 
 }  // namespace
