@@ -292,6 +292,11 @@ TEST_F(BarPlots, MemberPensHatchesAndTheHighlightDarkenEachChannelOnItsOwn) {
     EXPECT_EQ(figures[1].hatch, 3);
     EXPECT_EQ(figures[2].pen, kArea) << "a member without a pen or hatch is outlined in its colour";
 
+    // Files keep the interface's size of a group record; the library's
+    // block holds at least that much, and all of its own fields.
+    EXPECT_EQ(WGGetObjSize(graph, h), 3720);
+    EXPECT_GE(GlobalSize(GetObjDesc(graph, h, nullptr)), 3720u);
+
     EXPECT_TRUE(WGChangeHatchStyle(graph, h, 5, 1));
     EXPECT_EQ(WGGetHatchStyle(graph, h, 1), 5);
     EXPECT_FALSE(WGChangeHatchStyle(graph, h, 5, 32)) << "members 0 to 31 only";
