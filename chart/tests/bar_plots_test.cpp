@@ -203,6 +203,26 @@ TEST_F(BarPlots, HatchesGoOverTheFillInLinesThatStayVisible) {
     }
 }
 
+TEST_F(BarPlots, EachBarTakesItsPointsColourAndAHatchedOneShowsOnlyItsLines) {
+    const int set = DataSet({2, 4, 6}, {3, 5, 7});
+    const COLORREF colors[] = {RGB(200, 0, 0), RGB(0, 160, 0), RGB(0, 0, 220)};
+    const int flat = WGBargraph(graph, nullptr, set, 1.0, 3, 6, static_cast<int>(kArea), -1, -1);
+    ASSERT_TRUE(WGSetMultiColors(graph, flat, TRUE, colors));
+    std::vector<PlotFigure> figures = Figures();
+    ASSERT_EQ(figures.size(), 3u);
+    for (size_t i = 0; i < 3; ++i) EXPECT_EQ(figures[i].brush, colors[i]) << i;
+
+    NewGraph();
+    const int shaded = WGBargraph(graph, nullptr, set, 1.0, 3, 8, static_cast<int>(kArea), 1, -1);
+    ASSERT_TRUE(WGSetMultiColors(graph, shaded, TRUE, colors));
+    figures = Figures();
+    ASSERT_EQ(figures.size(), 6u) << "front and faces of each bar";
+    for (size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(figures[2 * i].brushStyle, static_cast<UINT>(BS_HATCHED)) << i;
+        EXPECT_EQ(figures[2 * i + 1].brush, WGCreateShadeColor(colors[i])) << i;
+    }
+}
+
 TEST_F(BarPlots, ThinBarsGetAnOutlineOfTheirColourWideOnesNoneUnlessBordered) {
     const int set = DataSet({2}, {5});
     ASSERT_NE(WGBargraph(graph, nullptr, set, 1.0, 3, 6, static_cast<int>(kArea), -1, -1), 0);
