@@ -16,6 +16,12 @@ zu_fuzz_target(lmc32_fuzz_ticks
     LIBS lmc32_core
     CORPUS ${CMAKE_CURRENT_SOURCE_DIR}/axes/fuzz_corpus/ticks)
 
+# Plots: box-and-whisker statistics over any members and settings.
+zu_fuzz_target(lmc32_fuzz_box_statistics
+    SOURCES plots/fuzz_box_statistics.cpp
+    LIBS lmc32_core
+    CORPUS ${CMAKE_CURRENT_SOURCE_DIR}/plots/fuzz_corpus/box_statistics)
+
 # Transforms and tick placement, timed.
 zu_benchmark(lmc32_dsp_bench
     SOURCES dsp/fft_bench.cpp

@@ -89,6 +89,7 @@ target_sources(lmc32_impl PRIVATE
     plots/win/curve_cache.cpp
     plots/win/curve_draw.cpp
     plots/win/bar_draw.cpp
+    plots/win/statistics_exports.cpp
     plots/win/markers.cpp
     plots/win/line_plots.cpp
     plots/win/curve_attributes.cpp
@@ -216,7 +217,7 @@ zu_wine_test(lmc32_auto_axes_wintest
 
 # Data sets and plots through the DLL.
 zu_wine_test(lmc32_data_wintest
-    SOURCES tests/data_sets_test.cpp tests/message_box_answerer.cpp
+    SOURCES tests/data_sets_test.cpp tests/statistics_test.cpp tests/message_box_answerer.cpp
     LIBS lmc32_import gdi32 user32)
 zu_wine_test(lmc32_plots_wintest
     SOURCES tests/line_plots_test.cpp tests/line_pixels_test.cpp tests/emf_plot_records.cpp tests/message_box_answerer.cpp

@@ -633,6 +633,17 @@ int        WINAPI WGGetBarJust(GrDesc *graph, int handle);
 BOOL       WINAPI WGChangeBarWidth(GrDesc *graph, int handle, double width);
 double     WINAPI WGGetBarWidth(GrDesc *graph, int handle);
 
+/* Statistics of the caller's array of n doubles. WGMedian sorts the array
+ * ascending in place and returns its middle value (the mean of the two
+ * middle ones for an even n), writing the largest and smallest value where
+ * max and min are not null. WGStdDev is
+ * sqrt(|(sum of v^2 - n * mean^2) / (n - 1)|) about the mean given, and 1
+ * for n = 1. For n <= 0 or a null array all three return 0 and read and
+ * write nothing. */
+double     WINAPI WGMean(double *values, int n);
+double     WINAPI WGMedian(double *values, int n, double *max, double *min);
+double     WINAPI WGStdDev(double *values, double mean, int n);
+
 /* Texts and fonts. Alignment flags are the system's text-alignment values
  * (left 0, right 2, centre 6; top 0, bottom 8, baseline 24) and say where
  * the anchor lies on the text; angles are tenths of a degree
