@@ -102,6 +102,16 @@ target_sources(lmc32_impl PRIVATE
     plots/win/group_draw.cpp
     plots/win/group_bar_draw.cpp
     plots/win/group_bar_plots.cpp
+    plots/win/group_marks.cpp
+    plots/win/group_line_plots.cpp
+    plots/win/group_line_draw.cpp
+    plots/win/stock_plots.cpp
+    plots/win/stock_draw.cpp
+    plots/win/box_statistics.cpp
+    plots/win/box_whisker_plots.cpp
+    plots/win/box_whisker_draw.cpp
+    plots/win/box_attributes.cpp
+    plots/win/group_attributes.cpp
     plots/win/bar_attributes.cpp
 )
 # Number formats.
@@ -223,6 +233,11 @@ zu_wine_test(lmc32_data_wintest
 zu_wine_test(lmc32_plots_wintest
     SOURCES tests/line_plots_test.cpp tests/line_pixels_test.cpp tests/emf_plot_records.cpp tests/message_box_answerer.cpp
         tests/host_window.cpp tests/line_growth_test.cpp
+    LIBS lmc32_import gdi32 user32)
+# Statistical and financial plots of group data sets through the DLL.
+zu_wine_test(lmc32_groups_wintest
+    SOURCES tests/group_plots_test.cpp tests/emf_plot_records.cpp tests/message_box_answerer.cpp
+        tests/host_window.cpp
     LIBS lmc32_import gdi32 user32)
 
 # Bar plots of curves and groups, read back from metafiles.

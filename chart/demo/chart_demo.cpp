@@ -1,12 +1,12 @@
 // A host program of lmc32: the gallery, a page of charts (lines, steps,
 // scatter markers, fill and spline on a date axis, a logarithmic axis, a
-// power spectrum, a million-point line, grouped, stacked and horizontal
-// bars) with titles and labelled axes, on
-// graphs of different backgrounds and borders, with the page's selector
-// buttons down its right edge and the selected graph framed, written as a
-// .BMP file; and,
-// when asked, a live line that grows on the screen, each step drawn from its
-// last drawn point, as the window shows it.
+// power spectrum, a million-point line; grouped, stacked and horizontal
+// bars; box and whisker, candlesticks, high-low-close, a waterfall, stacked
+// lines) with titles and labelled axes, on graphs of different backgrounds
+// and borders, with the page's selector buttons down its right edge and the
+// selected graph framed, written as a .BMP file; and, when asked, a live
+// line that grows on the screen, each step drawn from its last drawn point,
+// as the window shows it.
 //   chart_demo.exe OUTPUT.BMP [LIVE.BMP]
 #include <windows.h>
 
@@ -24,10 +24,11 @@ namespace {
 // their ends and only choose their tick step.
 constexpr int kXAsGiven = 3;
 
-// Graphs lie in rows of three, each row 300 pixels high on a page 800
-// pixels wide.
-constexpr int kColumns = 3;
-constexpr int kPageWidth = 800, kRowHeight = 300;
+// Graphs lie in rows of four, each row 300 pixels high on a page 1100
+// pixels wide: three rows still fit on the screen the page is captured
+// from.
+constexpr int kColumns = 5;
+constexpr int kPageWidth = 1200, kRowHeight = 290;
 // A strip at the right edge for the column of selector buttons.
 constexpr int kSelectorStrip = 32;
 // The graph shown selected, with its frame and its button latched.
@@ -192,7 +193,10 @@ void LongLine(GrDesc* graph) {
     WGLinePlot(graph, nullptr, DataSet(std::move(x), std::move(y)), 0, 0);
 }
 
-int GroupDataSet(std::vector<double> x, std::vector<double> y, int members) {
+// A group data set: one x per point, then the members' values of each
+// point in turn.
+int GroupSet(std::vector<double> x, std::vector<double> y) {
+    const int members = static_cast<int>(y.size() / x.size());
     g_data.push_back(std::move(x));
     g_data.push_back(std::move(y));
     auto& xs = g_data[g_data.size() - 2];
@@ -206,7 +210,7 @@ void GroupedBars(GrDesc* graph) {
     const LONG areas[] = {RGB(70, 130, 200), RGB(240, 160, 40), RGB(90, 170, 90)};
     const LONG hatches[] = {-1, -1, HS_BDIAGONAL};
     const LONG lines[] = {RGB(30, 60, 120), RGB(150, 90, 10), RGB(30, 90, 30)};
-    WGGroupBargraph(graph, nullptr, GroupDataSet({1, 2, 3, 4}, {4, 6, 3, 5, 7, 4, 7, 8.5, 6, 6, 9, 7.5}, 3), 0.25, 3,
+    WGGroupBargraph(graph, nullptr, GroupSet({1, 2, 3, 4}, {4, 6, 3, 5, 7, 4, 7, 8.5, 6, 6, 9, 7.5}), 0.25, 3,
                     6, 0, areas, hatches, lines);
 }
 
@@ -215,7 +219,7 @@ void StackedBars(GrDesc* graph) {
     WGAxes(graph, nullptr, 0, 0, 6, 12, kXAsGiven, 0, 0, nullptr, nullptr, nullptr, nullptr);
     const LONG areas[] = {RGB(200, 80, 80), RGB(230, 190, 90), RGB(120, 160, 220)};
     WGGroupBargraph(graph, nullptr,
-                    GroupDataSet({1, 2, 3, 4, 5}, {2, 3, 1.5, 3, 2, 2.5, 4, 3, 2, 3.5, 4, 3, 5, 2.5, 3.5}, 3), 0.6, 3,
+                    GroupSet({1, 2, 3, 4, 5}, {2, 3, 1.5, 3, 2, 2.5, 4, 3, 2, 3.5, 4, 3, 5, 2.5, 3.5}), 0.6, 3,
                     8, 2, areas, nullptr, nullptr);
 }
 
@@ -227,6 +231,107 @@ void HorizontalBars(GrDesc* graph) {
     const COLORREF colors[] = {RGB(220, 70, 70), RGB(240, 150, 50), RGB(230, 210, 60), RGB(90, 180, 90),
                                RGB(70, 130, 210)};
     WGSetMultiColors(graph, bars, TRUE, colors);
+// A repeatable source of noise in -0.5..0.5.
+struct Noise {
+    unsigned seed;
+    double operator()() {
+        seed = seed * 1103515245u + 12345u;
+        return ((seed >> 16) & 0x7FFF) / 32767.0 - 0.5;
+    }
+};
+
+// Prices of a random walk: high, low, close and open of each day.
+std::vector<double> Prices(int days, unsigned seed) {
+    Noise noise{seed};
+    std::vector<double> members;
+    double close = 50;
+    for (int d = 0; d < days; ++d) {
+        const double open = close + 2 * noise();
+        close = open + 8 * noise();
+        const double high = std::max(open, close) + 3 * (noise() + 0.5);
+        const double low = std::min(open, close) - 3 * (noise() + 0.5);
+        members.insert(members.end(), {high, low, close, open});
+    }
+    return members;
+}
+
+// Six samples of twelve measurements each, two of them with a stray value:
+// boxes 8 either side of the median, fences one and two box heights beyond
+// them, whiskers to the farthest values inside the inner fences, an
+// outlier (ring) and an extreme (cross) beyond them.
+void BoxWhiskerChart(GrDesc* graph) {
+    Noise noise{2024};
+    std::vector<double> x, y;
+    for (int p = 0; p < 6; ++p) {
+        x.push_back(p + 1);
+        const double centre = 40 + 8 * p - (p > 3 ? 12 : 0);
+        for (int k = 0; k < 12; ++k) y.push_back(centre + 18 * (noise() + noise()));
+    }
+    y[1 * 12 + 3] = 82;  // an outlier
+    y[4 * 12 + 7] = 5;   // an extreme
+    WGAxes(graph, nullptr, 0, 0, 7, 100, kXAsGiven, 0, 0, nullptr, nullptr, nullptr, nullptr);
+    SymbolDesc* midpoint = WGCreateScatterSymbol(nullptr, nullptr, static_cast<int>(RGB(20, 20, 20)), 14, 0, 6, 0, nullptr);
+    SymbolDesc* outlier = WGCreateScatterSymbol(nullptr, nullptr, static_cast<int>(RGB(200, 90, 0)), 8, 1, 5, 0, nullptr);
+    SymbolDesc* extreme = WGCreateScatterSymbol(nullptr, nullptr, static_cast<int>(RGB(200, 0, 0)), 1, 0, 6, 0, nullptr);
+    WGBoxWhisker(graph, nullptr, GroupSet(x, y), 1, midpoint, 3, 7, 1, 8, 0, 0, static_cast<int>(RGB(40, 60, 110)),
+                 TRUE, static_cast<int>(RGB(150, 180, 235)), static_cast<int>(RGB(200, 220, 250)), 6, 8, 1, 0, 0,
+                 static_cast<int>(RGB(40, 60, 110)), PS_SOLID, 1, 1, outlier, 1, extreme, 1);
+    for (SymbolDesc* symbol : {midpoint, outlier, extreme}) GlobalFree(symbol);
+}
+
+// Twenty trading days as candlesticks: green bodies rose, black ones fell.
+void CandlestickChart(GrDesc* graph) {
+    std::vector<double> days;
+    for (int d = 1; d <= 20; ++d) days.push_back(d);
+    WGAxes(graph, nullptr, 0, 30, 21, 70, kXAsGiven, 0, 0, nullptr, nullptr, nullptr, nullptr);
+    WGSetLineStyle(graph, nullptr, PS_SOLID, 1, RGB(60, 60, 60));
+    WGCandlestick(graph, nullptr, GroupSet(days, Prices(20, 77)), 0.6, static_cast<int>(RGB(60, 170, 90)),
+                  static_cast<int>(RGB(60, 60, 60)));
+}
+
+// Fifteen days as high-low bars with the open as a ring and the close as a
+// triangle.
+void HighLowCloseChart(GrDesc* graph) {
+    std::vector<double> days;
+    for (int d = 1; d <= 15; ++d) days.push_back(d);
+    WGAxes(graph, nullptr, 0, 30, 16, 70, kXAsGiven, 0, 0, nullptr, nullptr, nullptr, nullptr);
+    WGSetLineStyle(graph, nullptr, PS_SOLID, 2, RGB(70, 70, 90));
+    WGOpenHighLowClose(graph, nullptr, GroupSet(days, Prices(15, 5)), 8, static_cast<int>(RGB(30, 120, 200)), 4, 1,
+                       2, static_cast<int>(RGB(210, 60, 40)), 4, 0);
+}
+
+// Six spectra of a peak drifting to higher frequencies, each set back in
+// depth, filled and outlined, with the depth axis through their origins.
+void WaterfallChart(GrDesc* graph) {
+    std::vector<double> x, y;
+    constexpr int kMembers = 6;
+    for (int i = 0; i <= 60; ++i) {
+        x.push_back(i / 10.0);
+        for (int k = 0; k < kMembers; ++k) {
+            const double centre = 1.5 + 0.5 * k, d = x.back() - centre;
+            y.push_back(1 + 5 * std::exp(-d * d * 3) + 0.8 * std::exp(-(x.back() - 4.5) * (x.back() - 4.5) * 8));
+        }
+    }
+    WGAxes(graph, nullptr, 0, 0, 9, 12, kXAsGiven, 0, 0, nullptr, nullptr, nullptr, nullptr);
+    WGSetLineStyle(graph, nullptr, PS_SOLID, 1, RGB(30, 30, 60));
+    const LONG colours[kMembers] = {static_cast<LONG>(RGB(250, 215, 120)), static_cast<LONG>(RGB(245, 190, 110)),
+                                    static_cast<LONG>(RGB(235, 160, 110)), static_cast<LONG>(RGB(215, 130, 120)),
+                                    static_cast<LONG>(RGB(185, 105, 135)), static_cast<LONG>(RGB(150, 90, 150))};
+    WGWaterfallPlot(graph, nullptr, GroupSet(x, y), 0.5, 1.1, TRUE, TRUE, TRUE, nullptr, nullptr, colours);
+}
+
+// Three sources of a monthly total, stacked and filled.
+void StackedLinesChart(GrDesc* graph) {
+    std::vector<double> months, y;
+    for (int m = 1; m <= 12; ++m) {
+        months.push_back(m);
+        y.insert(y.end(), {3 + 1.5 * std::sin(m * 0.5), 2 + 0.15 * m, 1.5 + std::cos(m * 0.7)});
+    }
+    WGAxes(graph, nullptr, 1, 0, 12, 10, kXAsGiven, 0, 0, nullptr, nullptr, nullptr, nullptr);
+    const LONG styles[] = {PS_SOLID, PS_SOLID, PS_SOLID}, widths[] = {1, 1, 1};
+    const LONG colours[] = {static_cast<LONG>(RGB(70, 130, 180)), static_cast<LONG>(RGB(120, 180, 90)),
+                            static_cast<LONG>(RGB(240, 170, 60))};
+    WGStackedLines(graph, nullptr, GroupSet(months, y), TRUE, styles, widths, colours);
 }
 
 // The gallery: one row per chart, in the order of the page's grid. Light
@@ -254,6 +359,11 @@ const Chart kCharts[] = {
     {StackedBars, L"Stacked 3-D bars", L"Week", L"Hours", RGB(255, 250, 240), -1, 0, RGB(255, 255, 255)},
     {HorizontalBars, L"Horizontal bars", L"Score", L"Team", RGB(235, 245, 250), RGB(70, 130, 210), 2,
      RGB(255, 255, 255)},
+    {BoxWhiskerChart, L"Box and whisker", L"Sample", L"Value", RGB(235, 240, 250), 1, 1, RGB(255, 255, 255)},
+    {CandlestickChart, L"Candlesticks", L"Day", L"Price", RGB(250, 250, 240), RGB(60, 60, 60), 2, RGB(255, 255, 255)},
+    {HighLowCloseChart, L"High-low-close", L"Day", L"Price", RGB(240, 250, 245), -1, 0, RGB(255, 255, 255)},
+    {WaterfallChart, L"Waterfall", L"Frequency (kHz)", L"Level", RGB(50, 50, 70), -1, 0, RGB(30, 30, 45)},
+    {StackedLinesChart, L"Stacked lines", L"Month", L"Total", RGB(255, 250, 235), 4, 3, RGB(255, 255, 255)},
 };
 
 // A live line: a signal recorder's trace that grows in steps on a shown

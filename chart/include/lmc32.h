@@ -648,6 +648,113 @@ double     WINAPI WGMean(double *values, int n);
 double     WINAPI WGMedian(double *values, int n, double *max, double *min);
 double     WINAPI WGStdDev(double *values, double mean, int n);
 
+/* Statistical and financial plots of group data sets (group objects; each
+ * point has one x and n values, its members). Per-member lists (pen
+ * styles, pixel widths, colours) hold one value per member and may be null
+ * for the current pen's. Sizes are in points, bar widths and offsets in x
+ * and y units. Each function returns the new object's handle, or 0. */
+
+/* A symbol of box-and-whisker plots: marker types 0..9 as for curves, 14
+ * a horizontal line; fill mode 0 filled, 1 hollow, 2 hollow with a centre
+ * dot; sizes in points (nLog, logical units, is computed by the library).
+ * Plots keep a copy of the symbols they are given. */
+typedef struct SymbolDesc {
+    LONG nSize0;      /* points at creation */
+    LONG nSize;       /* points */
+    LONG nLog;        /* logical units; 0 = to be computed */
+    LONG nColor;
+    LONG nType;
+    LONG nFill;
+    SHORT nValue;
+    WCHAR szBitmap[80];
+    WCHAR szMeta[80];
+    BYTE abReserved[4];
+} SymbolDesc;
+
+/* Member k's line through the stack of members 0..k (stacked) or through
+ * its own values (group lines); `filled` paints the band under each line
+ * in its pen colour (subtype 11). */
+int        WINAPI WGStackedLines(GrDesc *graph, HDC dc, int dataSet, BOOL filled, const LONG *styles,
+                                 const LONG *widths, const LONG *colors);
+int        WINAPI WGGroupLines(GrDesc *graph, HDC dc, int dataSet, BOOL filled, const LONG *styles,
+                               const LONG *widths, const LONG *colors);
+/* Members 0 high, 1 low, 2 close (3 open): a line from low to high with a
+ * tick at each end as wide as the close marker, the close marker at the
+ * close and the open marker (at the close marker's size) at the open. */
+int        WINAPI WGHighLowClose(GrDesc *graph, HDC dc, int dataSet, int closeType, int closeColor,
+                                 int closePoints, int closeFill);
+int        WINAPI WGOpenHighLowClose(GrDesc *graph, HDC dc, int dataSet, int openType, int openColor,
+                                     int openPoints, int openFill, int closeType, int closeColor,
+                                     int closePoints, int closeFill);
+/* A capped line from member 0 to member 1 of each point, in the current
+ * pen. */
+int        WINAPI WGErrorBars(GrDesc *graph, HDC dc, int dataSet, int capPoints);
+/* Member k set back k times (dx, dy) and drawn from the last member to the
+ * first; `depthAxis` draws the line through the members' origins,
+ * `solid` fills each member down to its zero line in its pen colour (3-D)
+ * and `outline` redraws its line over that area in the current pen. */
+int        WINAPI WGWaterfallPlot(GrDesc *graph, HDC dc, int dataSet, double dx, double dy, BOOL solid,
+                                  BOOL depthAxis, BOOL outline, const LONG *styles, const LONG *widths,
+                                  const LONG *colors);
+/* Box and whisker: five or more values per point. Types and their
+ * coefficients and fractions as in the reference; a box outline colour of
+ * -1 draws no outline; the lower and upper box colours are kept only when
+ * the box is filled; the pen draws the whiskers. The symbols are copied
+ * (null: none). */
+int        WINAPI WGBoxWhisker(GrDesc *graph, HDC dc, int dataSet, int midpointType, const SymbolDesc *midpoint,
+                               int boxType, int boxHalfPoints, double boxCoef, double boxConst, double boxLow,
+                               double boxHigh, int boxOutline, BOOL boxFilled, int lowerColor, int upperColor,
+                               int whiskerType, int capPoints, double whiskerCoef, double whiskerLow,
+                               double whiskerHigh, int penColor, int penStyle, int penWidth, SHORT showOutliers,
+                               const SymbolDesc *outlier, SHORT showExtremes, const SymbolDesc *extreme,
+                               double outlierCoef);
+/* Members 0 high, 1 low, 2 close, 3 open: the wick from low to high in the
+ * current pen, a body of the bar width from close to open, black when the
+ * close lies below the open, else in the fill colour; an outline colour
+ * below 0 draws no border. */
+int        WINAPI WGCandlestick(GrDesc *graph, HDC dc, int dataSet, double width, int fillColor, int outlineColor);
+/* Members 0 high, 1 low, 2 close, 3 open: the line from low to high, the
+ * open tick half the bar width to the left, the close tick to the right;
+ * in the current pen, or each point in its own colour (WGSetMultiColors). */
+int        WINAPI WGStockOpenHighLowClose(GrDesc *graph, HDC dc, int dataSet, double width);
+/* A new symbol block (the first two arguments are not used). Type 12 names
+ * its bitmap file, 13 its metafile. The block is the caller's: plots copy
+ * it, and the caller frees it with GlobalFree when done with it. */
+SymbolDesc * WINAPI WGCreateScatterSymbol(GrDesc *graph, HDC dc, int color, int type, int fill, int points,
+                                          SHORT value, LPCWSTR file);
+
+/* Box-and-whisker settings; the statistics are computed again at once.
+ * Other objects: error 29. */
+BOOL       WINAPI WGChangeBoxCoef(GrDesc *graph, int handle, double value);
+BOOL       WINAPI WGChangeBoxConst(GrDesc *graph, int handle, double value);
+BOOL       WINAPI WGChangeOutlierCoef(GrDesc *graph, int handle, double value);
+BOOL       WINAPI WGChangeWhiskerCoef(GrDesc *graph, int handle, double value);
+BOOL       WINAPI WGChangeBoxMinMax(GrDesc *graph, int handle, double low, double high);
+BOOL       WINAPI WGChangeWhiskerMinMax(GrDesc *graph, int handle, double low, double high);
+BOOL       WINAPI WGChangeMidpointType(GrDesc *graph, int handle, int type);
+BOOL       WINAPI WGChangeWhiskerType(GrDesc *graph, int handle, int type);
+BOOL       WINAPI WGChangeWhiskerSize(GrDesc *graph, int handle, int points);
+/* A null symbol keeps the one the plot has. */
+BOOL       WINAPI WGChangeMidpoint(GrDesc *graph, int handle, const SymbolDesc *symbol);
+BOOL       WINAPI WGChangeOutlier(GrDesc *graph, int handle, SHORT show, const SymbolDesc *symbol);
+BOOL       WINAPI WGChangeExtreme(GrDesc *graph, int handle, SHORT show, const SymbolDesc *symbol);
+/* Group settings by code (see the reference); member indices outside 0..31
+ * name the nearest member. Unknown codes change nothing and return 1 (the
+ * getters leave the value untouched); a code of another group type is
+ * error 29. */
+BOOL       WINAPI WGChangeGroupInt(GrDesc *graph, int handle, int code, int index, int value);
+BOOL       WINAPI WGGetGroupInt(GrDesc *graph, int handle, int code, int index, int *value);
+BOOL       WINAPI WGChangeGroupReal(GrDesc *graph, int handle, int code, int index, double value);
+BOOL       WINAPI WGGetGroupReal(GrDesc *graph, int handle, int code, int index, double *value);
+BOOL       WINAPI WGChangeGroupSymbol(GrDesc *graph, int handle, int code, const SymbolDesc *symbol);
+/* Waterfalls: offsets in x and y units, depth axis (baseline) and outline. */
+BOOL       WINAPI WGChangeOffsets(GrDesc *graph, int handle, double dx, double dy);
+BOOL       WINAPI WGGetOffsets(GrDesc *graph, int handle, double *dx, double *dy);
+BOOL       WINAPI WGToggleBaseline(GrDesc *graph, int handle, BOOL on);
+BOOL       WINAPI WGGetBaselineFlag(GrDesc *graph, int handle);
+BOOL       WINAPI WGToggleOutline(GrDesc *graph, int handle, BOOL on);
+BOOL       WINAPI WGGetOutlineFlag(GrDesc *graph, int handle);
+
 /* Texts and fonts. Alignment flags are the system's text-alignment values
  * (left 0, right 2, centre 6; top 0, bottom 8, baseline 24) and say where
  * the anchor lies on the text; angles are tenths of a degree

@@ -161,6 +161,64 @@ TEST_F(LiveResourcesTest, DeletingObjectsGraphsAndPagesAndCleanupLeaveNothingBeh
     EXPECT_EQ(CountLiveResources(), kept);
 }
 
+// Group plots of every statistical and financial type, drawn, copied and
+// edited as copies, committed and deleted: their points, statistics and
+// colour lists go with them, and the symbol blocks hosts are given are
+// theirs to free.
+TEST_F(LiveResourcesTest, GroupPlotsOfEveryTypeLeaveNothingBehind) {
+    std::vector<double> four{9, 2, 6, 4, 8, 3, 4, 7, 7, 1, 5, 5};   // high, low, close, open
+    std::vector<double> six{1, 2, 3, 4, 5, 40, 2, 3, 3, 4, 9, -20, 5, 5, 6, 6, 7, 8};
+    std::vector<double> at{1, 4, 7};
+    const int stock = WGDefineGroupDataSetPtr(L"stock", at.data(), four.data(), 3, 4);
+    const int spread = WGDefineGroupDataSetPtr(L"spread", at.data(), six.data(), 3, 6);
+    ASSERT_TRUE(stock && spread);
+    PgDesc* page = WGCreatePage(L"groups", nullptr, 0, L"groups", nullptr, nullptr, 15, 8, WS_POPUP, 2, 0, 0, 600, 400);
+    ASSERT_NE(page, nullptr);
+    GrDesc* graph = WGCreateGraph(page, nullptr, 0.0, 0.0, 1.0, 1.0, 15, -1, 0);
+    ASSERT_NE(graph, nullptr);
+    graphs.push_back(graph);
+    WGSetPlotArea(graph, nullptr, 0.15, 0.1, 0.9, 0.85, 15);
+    ASSERT_TRUE(WGAxes(graph, nullptr, 0, -25, 8, 45, 1, 1, 0, nullptr, nullptr, nullptr, nullptr));
+    const LONG colours[] = {1, 2, 3, 4};
+    SymbolDesc* symbol = WGCreateScatterSymbol(nullptr, nullptr, 4, 8, 1, 6, 0, nullptr);
+    ASSERT_NE(symbol, nullptr);
+    const int stacked = WGStackedLines(graph, nullptr, stock, TRUE, nullptr, nullptr, colours);
+    const int lines = WGGroupLines(graph, nullptr, stock, FALSE, nullptr, nullptr, colours);
+    const int fall = WGWaterfallPlot(graph, nullptr, stock, 0.3, 2, TRUE, TRUE, TRUE, nullptr, nullptr, colours);
+    const int ohlc = WGOpenHighLowClose(graph, nullptr, stock, 8, 3, 6, 1, 4, 2, 6, 2);
+    const int errors = WGErrorBars(graph, nullptr, stock, 8);
+    const int candles = WGCandlestick(graph, nullptr, stock, 0.8, 5, 0);
+    const int bars = WGStockOpenHighLowClose(graph, nullptr, stock, 0.8);
+    const int box = WGBoxWhisker(graph, nullptr, spread, 1, symbol, 3, 8, 1, 2, 0, 0, -1, TRUE, 6, 7, 6, 10, 1, 0, 0,
+                                 0, PS_SOLID, 1, 1, symbol, 1, symbol, 1.5);
+    EXPECT_EQ(GlobalFree(symbol), nullptr) << "the host's block";
+    for (int handle : {stacked, lines, fall, ohlc, errors, candles, bars, box}) EXPECT_NE(handle, 0);
+    EXPECT_TRUE(WGChangeHatchStyle(graph, candles, 2, 0));
+    EXPECT_TRUE(WGSetMultiColors(graph, bars, TRUE, colors.data()));
+    Draw(page);
+
+    // Copies that make their own statistics and points, one committed.
+    ASSERT_EQ(WGDuplicateObject(graph, box), kTempObjectHandle);
+    EXPECT_TRUE(WGChangeBoxConst(graph, kTempObjectHandle, 4));
+    EXPECT_TRUE(WGObjUpdate(graph, kTempObjectHandle, box));
+    ASSERT_EQ(WGDuplicateObject(graph, fall), kTempObjectHandle);
+    EXPECT_TRUE(WGChangeOffsets(graph, kTempObjectHandle, 0.5, 1));
+    WGRedrawGraph(graph, TRUE);
+    Draw(page);
+    ASSERT_EQ(WGDuplicateObject(graph, bars), kTempObjectHandle);  // replaces the waterfall's copy
+    for (int handle : {box, candles, errors}) WGDeleteObject(graph, handle);
+    EXPECT_EQ(FindDataSet(stock)->nUse, 5);
+    EXPECT_EQ(FindDataSet(spread)->nUse, 0);
+    WGClosePage(page);
+    EXPECT_EQ(FindDataSet(stock)->nUse, 0);
+    GlobalFree(hostStrings);
+
+    Cleanup(top, TRUE);
+    LiveResources kept = before;
+    ++kept.memoryBlocks;  // the top descriptor
+    EXPECT_EQ(CountLiveResources(), kept);
+}
+
 // Without the DLL's entry point the button class and the library module are
 // this program's, whose resources carry the button's faces.
 struct SelectorButtonsOfThisProgram {

@@ -30,6 +30,8 @@ enum class Attribute {
     Offsets,
     Baseline,
     Outline,
+    BoxWhisker,     // the box, whisker, midpoint, outlier and extreme settings
+    GroupCodes,     // group settings by code (WGChangeGroupInt, …)
     LegendBackground,
     LegendBorder,
     TextAlign,

@@ -1,4 +1,5 @@
 // The pen attributes every object has.
+#include "frame/win/object_type_table.h"
 #include "frame/win/objects.h"
 #include "frame/win/page_store.h"
 
@@ -6,13 +7,15 @@ using namespace lmc32;
 
 extern "C" {
 
-LineDesc* WINAPI GetLineDesc(GrDesc* graph, int handle, int /*n: member or slice of groups and pie charts*/) {
+LineDesc* WINAPI GetLineDesc(GrDesc* graph, int handle, int n) {
     if (!graph) {
         ErrHdlr(Error::BadGraphDescriptor, 0, nullptr);
         return nullptr;
     }
     ObjDesc* object = ObjectOf(graph, handle);
-    return object ? &object->Line : nullptr;
+    if (!object) return nullptr;
+    const ObjectTypeRow* row = RowOf(*object);
+    return row && row->pen ? row->pen(*object, n) : &object->Line;
 }
 
 BOOL WINAPI WGChangeLineStyle(GrDesc* graph, int handle, int style, int n) {

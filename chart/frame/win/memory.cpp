@@ -21,6 +21,8 @@ void BlockFree(HGLOBAL block) {
     GlobalFree(block);
 }
 
+HGLOBAL HostBlockAlloc(UINT flags, SIZE_T bytes) { return GlobalAlloc(flags, bytes); }
+
 void LockedBlockFree(const void* address) {
     if (!address) return;
     HGLOBAL block = GlobalHandle(address);

@@ -18,6 +18,9 @@ HGLOBAL BlockAlloc(UINT flags, SIZE_T bytes);
 void BlockFree(HGLOBAL block);
 // The same for a locked movable block named by its address.
 void LockedBlockFree(const void* address);
+// A block made for the host to keep and free (GlobalFree): not the
+// library's, so not counted.
+HGLOBAL HostBlockAlloc(UINT flags, SIZE_T bytes);
 
 // An object of the library's own that outlives the call making it.
 template <class T, class... Args>

@@ -73,6 +73,11 @@ struct ObjectTypeRow {
     bool (*write)(GrDesc* graph, const ObjDesc& object, RecordWriter& out) = nullptr;
     bool (*read)(GrDesc* graph, ObjDesc& object, RecordReader& in) = nullptr;
 
+    // The n-th pen of the object for the pen attribute functions
+    // (GetLineDesc): a member's or a slice's where the type draws each with
+    // a pen of its own. Null: the object's one pen (Line) whatever n is.
+    LineDesc* (*pen)(ObjDesc& object, int n) = nullptr;
+
     // The attributes a record of the type carries (bit n: Attribute n),
     // and a finer rule where a subtype carries fewer. Null: all of them.
     std::uint64_t attributes = 0;

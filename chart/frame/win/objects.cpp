@@ -283,12 +283,16 @@ BOOL WINAPI WGObjUpdate(GrDesc* graph, int a, int b) {
         ErrHdlr(Error::BadObjectHandle, 0, nullptr);
         return FALSE;
     }
+    // What the object owns and its edited copy no longer shares (points
+    // or statistics the copy made anew) would be lost with its record: it
+    // goes as a copy's own blocks go.
+    const ObjectTypeRow* row = RowOf(*object);
+    if (row && row->release) row->release(graph, *object, true);
     // Never beyond either block, whatever the two records are.
     const SIZE_T size = std::min({GlobalSize(sized), GlobalSize(temp), GlobalSize(object)});
     std::memcpy(object, temp, size);
     BlockFree(temp);
     graph->hTempObj = nullptr;
-    const ObjectTypeRow* row = RowOf(*object);
     if (row && row->replaced) row->replaced(graph, target);
     return TRUE;
 }

@@ -12,11 +12,16 @@
 #include "plots/win/curve_cache.h"
 #include "plots/win/group_cache.h"
 #include "plots/win/plot_attribute_access.h"
+#include "plots/win/plot_types.h"
 #include "frame/win/memory.h"
 
 using namespace lmc32;
 
 namespace {
+
+bool IsLineGroup(const GroupDesc& g) {
+    return g.nGroupType == GroupType::StackedLines || g.nGroupType == GroupType::GroupLines;
+}
 
 bool IsPictureMarker(int type) { return type == MarkerType::Bitmap || type == MarkerType::Metafile; }
 
@@ -196,14 +201,24 @@ SHORT WINAPI WGGetSplineFlag(GrDesc* graph, int handle) {
 
 BOOL WINAPI WGChangeObjFill(GrDesc* graph, int handle, SHORT fill) {
     // A missing object is a failure like any other.
-    return OnCurve(graph, handle, Attribute::ObjFill, FALSE, [&](CurveDesc& c) {
-        c.bFill = fill;
-        return TRUE;
-    });
+    return OnPlot(
+        graph, handle, Attribute::ObjFill, FALSE,
+        [&](CurveDesc& c) {
+            c.bFill = fill;
+            return TRUE;
+        },
+        [&](GroupDesc& g) {
+            // Lines of groups are filled by their subtype; other groups
+            // have nothing to fill.
+            if (IsLineGroup(g)) g.Obj.nSubType = fill ? kFilledLinesSubType : 0;
+            return TRUE;
+        });
 }
 
 SHORT WINAPI WGGetFillFlag(GrDesc* graph, int handle) {
-    return OnCurve(graph, handle, Attribute::ObjFill, SHORT{0}, [&](CurveDesc& c) { return c.bFill; });
+    return OnPlot(
+        graph, handle, Attribute::ObjFill, SHORT{0}, [&](CurveDesc& c) { return c.bFill; },
+        [&](GroupDesc& g) { return static_cast<SHORT>(IsLineGroup(g) && g.Obj.nSubType == kFilledLinesSubType); });
 }
 
 BOOL WINAPI WGChangeHatchStyle(GrDesc* graph, int handle, SHORT style, int n) {
@@ -303,7 +318,7 @@ BOOL WINAPI WGChangePlotType(GrDesc* graph, int handle, int type) {
             const auto exchangeable = [](LONG t) { return (t >= 0 && t < 8 && t != 4) || t == GroupType::GroupLines; };
             if (!exchangeable(g.nGroupType) || !exchangeable(type)) return FALSE;
             g.nGroupType = type;
-            DropGroupCache(g);
+            ForgetGroupPoints(graph, g);
             return TRUE;
         });
 }

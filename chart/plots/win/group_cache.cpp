@@ -8,7 +8,9 @@
 #include "data/win/data_set_access.h"
 #include "frame/win/memory.h"
 #include "plots/group_kinds.h"
+#include "plots/group_lines.h"
 #include "plots/win/curve_cache.h"
+#include "plots/win/plot_types.h"
 
 namespace lmc32 {
 namespace {
@@ -48,7 +50,7 @@ bool ValueScaleMadeLinear(GrDesc* graph, const GroupDesc& group, const data::Dat
 }
 
 bool ComputeGroupPoints(GrDesc* graph, GroupDesc& group, const data::DataSetDesc& set) {
-    DropGroupCache(group);
+    ForgetGroupPoints(graph, group);
     const bool horizontal = RunsHorizontally(group);
     ValueScaleMadeLinear(graph, group, set, horizontal);
     auto* cache = NewCounted<GroupCache>();
@@ -72,7 +74,12 @@ bool ComputeGroupPoints(GrDesc* graph, GroupDesc& group, const data::DataSetDesc
         return false;
     }
     group.hCalc = cache;
-    const plots::PlotRect box = plots::GroupBox(cache->points, graph->cxPixel, graph->cyPixel);
+    plots::PlotRect box = plots::GroupBox(cache->points, graph->cxPixel, graph->cyPixel);
+    // A waterfall's members behind the first lie beyond its points.
+    if (group.nGroupType == GroupType::Waterfall)
+        box = plots::WaterfallBox(box, cache->points.members,
+                                  plots::WaterfallStep(cache->acrossScale, cache->alongScale, group.dWaterDX,
+                                                       group.dWaterDY));
     group.Obj.rcObj = {box.left, box.top, box.right, box.bottom};
     // Where the value 0 lies, for bases and stacks; the plot's edge when 0
     // has no place.

@@ -10,7 +10,7 @@ namespace {
 
 // Every group type this library draws, by the file that draws it.
 GroupTypeDrawing DrawingOf(LONG type) {
-    for (const auto tables = {BarGroupDrawings()}; std::span<const GroupTypeDrawingEntry> table : tables)
+    for (const auto tables = {BarGroupDrawings(), LineGroupDrawings(), StockGroupDrawings(), BoxWhiskerDrawings()}; std::span<const GroupTypeDrawingEntry> table : tables)
         for (const GroupTypeDrawingEntry& entry : table)
             if (entry.type == type) return entry.draw;
     return nullptr;

@@ -23,5 +23,11 @@ struct GroupTypeDrawingEntry {
 // The group types each file draws; DrawGroup looks a type up in these.
 // Bars side by side, in depth, stacked, and floating bars.
 std::span<const GroupTypeDrawingEntry> BarGroupDrawings();
+// Stacked lines, group lines, waterfalls.
+std::span<const GroupTypeDrawingEntry> LineGroupDrawings();
+// High-low-close, error bars, candlesticks, stock bars.
+std::span<const GroupTypeDrawingEntry> StockGroupDrawings();
+// Box and whisker.
+std::span<const GroupTypeDrawingEntry> BoxWhiskerDrawings();
 
 }  // namespace lmc32

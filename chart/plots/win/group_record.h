@@ -14,6 +14,7 @@
 #include "frame/object_types.h"
 #include "frame/win/objects.h"
 #include "lmc32.h"
+#include "plots/statistics.h"
 #include "plots/win/curve_record.h"
 
 namespace lmc32 {
@@ -33,30 +34,14 @@ inline constexpr LONG Bars = 0, DeepBars = 1, StackedBars = 2, FloatingBars = 3,
 // A subtype of line groups that fills the band under each line.
 inline constexpr LONG kFilledLinesSubType = 11;
 
-// A marker as hosts pass and groups keep it (box-and-whisker midpoints,
-// outliers, extremes). The layout is shared with hosts.
-struct SymbolDesc {
-    LONG nSize0;         // points at creation
-    LONG nSize;          // points
-    LONG nLog;           // logical units; 0 = to be computed
-    LONG nColor;         // palette index or COLORREF
-    LONG nType;          // marker types 0..13, 14 = a horizontal line
-    LONG nFill;          // 0 filled, 1 hollow, 2 hollow with a centre dot
-    SHORT nValue;
-    WCHAR szBitmap[kMarkerFileChars];
-    WCHAR szMeta[kMarkerFileChars];
-    BYTE abReserved[4];
-};
+// The symbols of box-and-whisker plots are SymbolDesc blocks (lmc32.h),
+// whose layout hosts share.
+static_assert(sizeof(SymbolDesc::szBitmap) / sizeof(WCHAR) == kMarkerFileChars);
 
 // A marker drawn at a group's points (the open marker of open-high-low-
 // close plots), sized like a curve's.
 struct GroupMarker {
     LONG nSize0, nSize, nLog, nColor, nType, nFill;
-};
-
-// The nine statistics of one box-and-whisker point, in this order.
-struct BoxStats {
-    double midpoint, upperInner, lowerInner, top, bottom, upperOuter, lowerOuter, upperWhisker, lowerWhisker;
 };
 
 struct GroupDesc {
@@ -103,7 +88,7 @@ struct GroupDesc {
     SHORT bShowOutliers, bShowExtremes, bBoxFilled;
     double dBoxCoef, dBoxLow, dBoxHigh, dBoxConst, dWhiskerCoef, dWhiskerLow, dWhiskerHigh, dOutlierCoef;
     LONG crBoxPen, nBoxPenStyle, nBoxPenWidth;
-    BoxStats* pBoxStats;         // one per point
+    plots::BoxStatistics* pBoxStats;  // one per point of the data set
 };
 
 inline GroupDesc* AsGroup(ObjDesc* object) {

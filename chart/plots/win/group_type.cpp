@@ -4,14 +4,13 @@
 #include "data/win/data_set_access.h"
 #include "frame/page_layout.h"
 #include "frame/win/memory.h"
+#include "plots/group_codes.h"
 #include "plots/win/group_cache.h"
 #include "plots/win/group_draw.h"
 #include "plots/win/plot_types.h"
 
 namespace lmc32 {
-namespace {
 
-// A temporary copy (WGDuplicateObject) shares its original's blocks.
 bool SharedWithAnotherGroup(GrDesc* graph, const GroupDesc* group, const void* pointer) {
     auto shares = [&](ObjDesc* other) {
         const GroupDesc* g = AsGroup(other);
@@ -21,6 +20,13 @@ bool SharedWithAnotherGroup(GrDesc* graph, const GroupDesc* group, const void* p
         if (shares(ObjectOf(graph, handle))) return true;
     return shares(ObjectOf(graph, kTempObjectHandle));
 }
+
+void ForgetGroupPoints(GrDesc* graph, GroupDesc& group) {
+    if (group.hCalc && !SharedWithAnotherGroup(graph, &group, group.hCalc)) DropGroupCache(group);
+    group.hCalc = nullptr;
+}
+
+namespace {
 
 void ReleaseGroup(GrDesc* graph, ObjDesc& object, bool temporary) {
     GroupDesc* group = AsGroup(&object);
@@ -36,7 +42,14 @@ void ReleaseGroup(GrDesc* graph, ObjDesc& object, bool temporary) {
     }
 }
 
-void DropCache(GrDesc*, ObjDesc& object) { DropGroupCache(*AsGroup(&object)); }
+// Box statistics are computed again with the points, from the data set as
+// it is now.
+void DropCache(GrDesc* graph, ObjDesc& object) {
+    GroupDesc* group = AsGroup(&object);
+    ForgetGroupPoints(graph, *group);
+    if (group->pBoxStats && !SharedWithAnotherGroup(graph, group, group->pBoxStats)) BlockFree(group->pBoxStats);
+    group->pBoxStats = nullptr;
+}
 
 void RedrawGroup(GrDesc* graph, ObjDesc& object, bool recompute, bool force) {
     RedrawPlot(graph, object, recompute, force, false, nullptr);
@@ -46,15 +59,55 @@ void ConnectGroupToAxes(GrDesc* graph, ObjDesc& object) { ConnectAxLine(graph, &
 
 int PlottedDataSet(const ObjDesc& object) { return AsGroup(&object)->hDataSet; }
 
-// Markers of high-low-close plots and error bar caps are sized in points:
-// they follow the graph as texts do.
+// A symbol grows and shrinks from its size at creation; its logical size
+// follows at the next drawing.
+void RescaleSymbol(SymbolDesc& symbol, float factor) {
+    symbol.nSize = ScaledMarkerSize(symbol.nSize0, factor);
+    symbol.nLog = 0;
+}
+
+// Markers of high-low-close plots, error bar caps and the symbols of box
+// plots are sized in points: they follow the graph as texts do. The box
+// width and whisker caps keep their points and are measured again.
 void RescaleMarkers(GrDesc* graph, HDC dc, ObjDesc& object, float factor, bool) {
     GroupDesc* group = AsGroup(&object);
+    if (group->nGroupType == GroupType::BoxWhisker) {
+        for (SymbolDesc* symbol : {&group->Midpoint, &group->Outlier, &group->Extreme}) RescaleSymbol(*symbol, factor);
+        group->nWhiskerCapLog = group->nBoxHalfLog = 0;
+        return;
+    }
     if (group->nGroupType != GroupType::HighLowClose && group->nGroupType != GroupType::ErrorBars) return;
     group->nMarkSize = ScaledMarkerSize(group->nMarkSize0, factor);
     group->nMarkLog = dc ? PointsToLogSize(graph, dc, group->nMarkSize) : 0;
     group->Open.nSize = ScaledMarkerSize(group->Open.nSize0, factor);
     group->Open.nLog = dc ? PointsToLogSize(graph, dc, group->Open.nSize) : 0;
+}
+
+// Types that draw with one pen for everything (floating bars, high-low-
+// close, error bars, stock bars, and box plots, whose pen draws whiskers
+// and box outlines) have only the object's; the others a pen per member.
+LineDesc* PenOfMember(ObjDesc& object, int n) {
+    GroupDesc* group = AsGroup(&object);
+    switch (group->nGroupType) {
+        case GroupType::FloatingBars:
+        case GroupType::HighLowClose:
+        case GroupType::ErrorBars:
+        case GroupType::BoxWhisker:
+        case GroupType::StockOHLC: return &object.Line;
+        default: return &group->MemberLine[plots::GroupListIndex(n)];
+    }
+}
+
+// The waterfall and box settings belong to their group types alone.
+bool GroupCarries(const ObjDesc& object, Attribute attribute) {
+    const LONG type = AsGroup(&object)->nGroupType;
+    switch (attribute) {
+        case Attribute::Offsets:
+        case Attribute::Baseline:
+        case Attribute::Outline: return type == GroupType::Waterfall;
+        case Attribute::BoxWhisker: return type == GroupType::BoxWhisker;
+        default: return true;
+    }
 }
 
 }  // namespace
@@ -71,11 +124,13 @@ const ObjectTypeRow kGroupType = {
     .graphBuilt = &ConnectGroupToAxes,
     .plottedDataSet = &PlottedDataSet,
     .rescale = &RescaleMarkers,
+    .pen = &PenOfMember,
     .attributes = AttributeBits(Attribute::MarkerType, Attribute::MarkerColor, Attribute::MarkerSkip,
                                 Attribute::ObjFill, Attribute::HatchStyle, Attribute::AreaColor,
                                 Attribute::SingleColor, Attribute::MultiColors, Attribute::BarJust,
                                 Attribute::BarWidth, Attribute::PlotType, Attribute::Offsets, Attribute::Baseline,
-                                Attribute::Outline),
+                                Attribute::Outline, Attribute::BoxWhisker, Attribute::GroupCodes),
+    .carries = &GroupCarries,
     .coversPlotArea = true,
     .neverFlashed = true,
 };

@@ -19,5 +19,11 @@ struct CurveDesc;
 void RedrawPlot(GrDesc* graph, ObjDesc& object, bool recompute, bool force, bool atOnce,
                 PartialDrawing (*partial)(GrDesc*, ObjDesc*, HDC));
 bool SharedWithAnotherRecord(GrDesc* graph, const CurveDesc* curve, const void* pointer);
+// The same for the blocks of a group (its points, colours, statistics).
+struct GroupDesc;
+bool SharedWithAnotherGroup(GrDesc* graph, const GroupDesc* group, const void* pointer);
+// The group's points are computed again at its next drawing; a copy that
+// shares them keeps them.
+void ForgetGroupPoints(GrDesc* graph, GroupDesc& group);
 
 }  // namespace lmc32
