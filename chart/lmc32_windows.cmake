@@ -261,6 +261,12 @@ zu_wine_test(lmc32_page_interaction_wintest
 zu_wine_test(lmc32_number_text_wintest SOURCES tests/number_text_test.cpp LIBS lmc32_import)
 
 # Paint-time benchmark of line plots, run by hand (chart/bench/run-plot-bench).
+# Paint-time benchmark of bar and candlestick charts, run by hand
+# (chart/bench/run-bar-bench).
+add_executable(lmc32_bar_paint_bench bench/bar_paint_bench.cpp)
+target_link_libraries(lmc32_bar_paint_bench PRIVATE lmc32_import gdi32 user32)
+target_link_options(lmc32_bar_paint_bench PRIVATE -municode)
+
 add_executable(lmc32_plot_paint_bench bench/plot_paint_bench.cpp)
 target_link_libraries(lmc32_plot_paint_bench PRIVATE lmc32_import gdi32 user32)
 target_link_options(lmc32_plot_paint_bench PRIVATE -municode)

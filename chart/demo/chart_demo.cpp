@@ -24,7 +24,7 @@ namespace {
 // their ends and only choose their tick step.
 constexpr int kXAsGiven = 3;
 
-// Graphs lie in rows of four, each row 300 pixels high on a page 1100
+// Graphs lie in rows of five, each row 290 pixels high on a page 1200
 // pixels wide: three rows still fit on the screen the page is captured
 // from.
 constexpr int kColumns = 5;
@@ -231,6 +231,8 @@ void HorizontalBars(GrDesc* graph) {
     const COLORREF colors[] = {RGB(220, 70, 70), RGB(240, 150, 50), RGB(230, 210, 60), RGB(90, 180, 90),
                                RGB(70, 130, 210)};
     WGSetMultiColors(graph, bars, TRUE, colors);
+}
+
 // A repeatable source of noise in -0.5..0.5.
 struct Noise {
     unsigned seed;
