@@ -25,7 +25,7 @@ namespace lmc32 {
 
 std::ostream& operator<<(std::ostream& out, const LiveResources& r) {
     return out << "{blocks " << r.memoryBlocks << ", GDI objects " << r.gdiObjects << ", contexts "
-               << r.deviceContexts << ", metafiles " << r.metafiles << "}";
+               << r.deviceContexts << ", metafiles " << r.metafiles << ", stray releases " << r.strayReleases << "}";
 }
 
 namespace {
@@ -137,6 +137,11 @@ TEST_F(LiveResourcesTest, DeletingObjectsGraphsAndPagesAndCleanupLeaveNothingBeh
     // A curve and labels with their temporary copies, one committed.
     GrDesc* graph = graphs[0];
     ASSERT_EQ(WGDuplicateObject(graph, first.scatter), kTempObjectHandle);
+    // The original replaces its colour list and drops its points while the
+    // copy lives: the copy's own stay with it.
+    EXPECT_TRUE(WGSetMultiColors(graph, first.scatter, TRUE, colors.data()));
+    WGRedrawGraph(graph, TRUE);
+    UpdateWindow(graph->hWnd);
     ASSERT_EQ(WGDuplicateObject(graph, first.ownLabels), kTempObjectHandle);  // replaces the curve's copy
     EXPECT_TRUE(WGObjUpdate(graph, kTempObjectHandle, first.ownLabels));
     ASSERT_EQ(WGDuplicateObject(graph, first.groupBars), kTempObjectHandle);

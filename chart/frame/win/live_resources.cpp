@@ -13,6 +13,7 @@ struct Registry {
     Registry() { InitializeCriticalSection(&lock); }
     CRITICAL_SECTION lock;
     std::unordered_map<const void*, ResourceKind> live;
+    long strayReleases = 0;
 };
 
 Registry& TheRegistry() {
@@ -48,10 +49,17 @@ bool UnregisterResource(const void* handle) {
     return registry.live.erase(handle) != 0;
 }
 
+void NoteStrayRelease() {
+    Registry& registry = TheRegistry();
+    Locked locked(registry);
+    ++registry.strayReleases;
+}
+
 LiveResources CountLiveResources() {
     Registry& registry = TheRegistry();
     Locked locked(registry);
     LiveResources counts;
+    counts.strayReleases = registry.strayReleases;
     for (const auto& [handle, kind] : registry.live) {
         switch (kind) {
             case ResourceKind::MemoryBlock: ++counts.memoryBlocks; break;

@@ -20,8 +20,13 @@ struct LiveResources {
     long gdiObjects = 0;      // pens, brushes, fonts, bitmaps, regions
     long deviceContexts = 0;  // memory and metafile contexts, window contexts not yet released
     long metafiles = 0;
+    long strayReleases = 0;   // since the library was loaded
     bool operator==(const LiveResources&) const = default;
 };
 LiveResources CountLiveResources();
+
+// Something was freed that was not live (freed twice, or never made):
+// refused, and counted, so that a test sees it.
+void NoteStrayRelease();
 
 }  // namespace lmc32

@@ -29,9 +29,15 @@ T* NewCounted(Args&&... args) {
     RegisterResource(ResourceKind::MemoryBlock, made);
     return made;
 }
+// An object freed twice is not freed again: it is counted as a stray
+// release instead of corrupting the heap.
 template <class T>
 void DeleteCounted(T* object) {
-    UnregisterResource(object);
+    if (!object) return;
+    if (!UnregisterResource(object)) {
+        NoteStrayRelease();
+        return;
+    }
     delete object;
 }
 

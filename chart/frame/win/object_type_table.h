@@ -45,6 +45,13 @@ struct ObjectTypeRow {
     // The graph's building ended (the builder returned, WGUpdatePage).
     // Null: nothing to do.
     void (*graphBuilt)(GrDesc* graph, ObjDesc& object) = nullptr;
+    // `copy` was just made of a record (WGDuplicateObject): it takes blocks
+    // of its own for what it would otherwise share with its original and
+    // what either may free without the other (cached points, colour
+    // lists), so that neither frees the other's. False when memory ran
+    // out (the copy is then given up). Null: the record shares nothing
+    // that is freed while both live.
+    bool (*duplicated)(GrDesc* graph, ObjDesc& copy) = nullptr;
     // WGObjUpdate replaced the record with its edited copy. Null: nothing
     // depends on it.
     void (*replaced)(GrDesc* graph, int handle) = nullptr;

@@ -266,7 +266,13 @@ int WINAPI WGDuplicateObject(GrDesc* graph, int handle) {
     }
     HGLOBAL copy = WGCopyMem(object);
     if (!copy) return 0;
-    // The copy replaces an earlier one, which owns nothing of its own.
+    const ObjectTypeRow* row = RowOf(*object);
+    if (row && row->duplicated && !row->duplicated(graph, *static_cast<ObjDesc*>(copy))) {
+        BlockFree(copy);
+        ErrHdlr(Error::NoGlobalMemory, 0, nullptr);
+        return 0;
+    }
+    // The copy replaces an earlier one.
     DeleteObjectRecord(graph, kTempObjectHandle);
     graph->hTempObj = copy;
     return kTempObjectHandle;

@@ -100,6 +100,21 @@ void RedrawPlot(GrDesc* graph, ObjDesc& object, bool recompute, bool force, bool
 
 namespace {
 
+// A copy computes its own points and keeps its own colour list: the
+// original may drop or replace either while the copy lives.
+bool OwnCopyOfCurve(GrDesc*, ObjDesc& copy) {
+    CurveDesc* curve = AsCurve(&copy);
+    curve->hCalc = nullptr;
+    curve->hSpline = nullptr;
+    curve->nSplinePts = 0;
+    curve->bRecalc = TRUE;
+    if (!curve->pColors) return true;
+    curve->pColors = static_cast<COLORREF*>(WGCopyMem(curve->pColors));
+    if (curve->pColors) return true;
+    curve->bMultiColor = FALSE;
+    return false;
+}
+
 // Markers are sized in points: they grow and shrink with the graph as
 // texts do.
 void RescaleMarkers(GrDesc* graph, HDC dc, ObjDesc& object, float factor, bool) {
@@ -119,6 +134,7 @@ const ObjectTypeRow kCurveType = {
     .redraw = &RedrawCurve,
     .dropCache = &DropCurveCacheEverywhere,
     .graphBuilt = &ConnectCurveToAxes,
+    .duplicated = &OwnCopyOfCurve,
     .selectedPoint = &SelectedPoint,
     .plottedDataSet = &PlottedDataSet,
     .rescale = &RescaleMarkers,

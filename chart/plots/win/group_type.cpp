@@ -110,6 +110,27 @@ bool GroupCarries(const ObjDesc& object, Attribute attribute) {
     }
 }
 
+// A copy computes its own points and keeps its own colour list and
+// statistics: the original may drop or replace them while the copy lives.
+bool OwnCopyOfGroup(GrDesc*, ObjDesc& copy) {
+    GroupDesc* group = AsGroup(&copy);
+    group->hCalc = nullptr;
+    bool ok = true;
+    if (group->pColors) {
+        group->pColors = static_cast<COLORREF*>(WGCopyMem(group->pColors));
+        ok = group->pColors != nullptr;
+    }
+    if (group->pBoxStats) {
+        group->pBoxStats = static_cast<decltype(group->pBoxStats)>(WGCopyMem(group->pBoxStats));
+        ok = ok && group->pBoxStats != nullptr;
+    }
+    if (ok) return true;
+    // What was copied goes with the copy.
+    if (group->pColors) BlockFree(group->pColors);
+    if (group->pBoxStats) BlockFree(group->pBoxStats);
+    return false;
+}
+
 }  // namespace
 
 const ObjectTypeRow kGroupType = {
@@ -122,6 +143,7 @@ const ObjectTypeRow kGroupType = {
     .redraw = &RedrawGroup,
     .dropCache = &DropCache,
     .graphBuilt = &ConnectGroupToAxes,
+    .duplicated = &OwnCopyOfGroup,
     .plottedDataSet = &PlottedDataSet,
     .rescale = &RescaleMarkers,
     .pen = &PenOfMember,
