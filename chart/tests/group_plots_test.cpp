@@ -165,6 +165,21 @@ TEST_F(GroupPlots, HighLowCloseTicksBothEndsAndMarksCloseAndOpen) {
     const std::vector<PlotFigure> closeOnly = Figures();
     ASSERT_EQ(closeOnly.size(), 8u);
     EXPECT_EQ(closeOnly.back(), Pixel(At(7, 7), kClose));
+
+    // The close marker is the group's marker: the marker functions change it.
+    NewGraph(10);
+    const int later = WGHighLowClose(graph, nullptr, set, 9, static_cast<int>(kClose), 6, 0);
+    EXPECT_TRUE(WGChangeMarkerType(graph, later, 4, 8, 0));
+    EXPECT_TRUE(WGChangeMarkerColor(graph, later, static_cast<int>(kOpen)));
+    int type = 0, fill = -1, points = 0;
+    EXPECT_TRUE(WGGetMarkerType(graph, later, &type, &fill, &points));
+    EXPECT_EQ(type, 4);
+    EXPECT_EQ(points, 8);
+    EXPECT_EQ(WGGetMarkerColor(graph, later), static_cast<int>(kOpen));
+    const std::vector<PlotFigure> boxes = Figures();
+    ASSERT_EQ(boxes.size(), 8u);
+    EXPECT_EQ(boxes.back().kind, PlotFigure::Kind::Rectangle);
+    EXPECT_EQ(boxes.back().brush, kOpen);
 }
 
 TEST_F(GroupPlots, ErrorBarsAreCappedAtBothValues) {

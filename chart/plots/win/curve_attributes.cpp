@@ -75,6 +75,13 @@ BOOL SetColorList(COLORREF*& list, BOOL& multiColor, const data::DataSetDesc* se
 }
 
 
+// An attribute whose fields curves and groups name alike (the markers):
+// one rule for both.
+template <class Result, class Apply>
+Result OnEitherPlot(GrDesc* graph, int handle, Attribute attribute, Result failure, Apply&& apply) {
+    return OnPlot(graph, handle, attribute, failure, apply, apply);
+}
+
 LONG MarkerLogicalSize(GrDesc* graph, int points) {
     GraphContext context(*graph);
     return context.dc() ? PointsToLogSize(graph, context.dc(), points) : 0;
@@ -85,7 +92,7 @@ LONG MarkerLogicalSize(GrDesc* graph, int points) {
 extern "C" {
 
 BOOL WINAPI WGChangeMarkerType(GrDesc* graph, int handle, int type, int points, int fill) {
-    return OnCurve(graph, handle, Attribute::MarkerType, FALSE, [&](CurveDesc& c) {
+    return OnEitherPlot(graph, handle, Attribute::MarkerType, FALSE, [&](auto& c) {
         if (IsPictureMarker(type)) {
             // Picture markers need placed bitmap and metafile objects.
             ErrHdlr(Error::IllegalParameter, 2, L"WGChangeMarkerType");
@@ -107,7 +114,7 @@ BOOL WINAPI WGChangeMarkerType(GrDesc* graph, int handle, int type, int points, 
 }
 
 BOOL WINAPI WGGetMarkerType(GrDesc* graph, int handle, int* type, int* fill, int* points) {
-    return OnCurve(graph, handle, Attribute::MarkerType, FALSE, [&](CurveDesc& c) {
+    return OnEitherPlot(graph, handle, Attribute::MarkerType, FALSE, [&](auto& c) {
         if (type) *type = c.nMarkType;
         if (fill) *fill = c.nMarkFill;
         if (points) *points = c.nMarkSize;
@@ -116,18 +123,18 @@ BOOL WINAPI WGGetMarkerType(GrDesc* graph, int handle, int* type, int* fill, int
 }
 
 BOOL WINAPI WGChangeMarkerColor(GrDesc* graph, int handle, int color) {
-    return OnCurve(graph, handle, Attribute::MarkerColor, FALSE, [&](CurveDesc& c) {
+    return OnEitherPlot(graph, handle, Attribute::MarkerColor, FALSE, [&](auto& c) {
         c.nMarkColor = color;
         return TRUE;
     });
 }
 
 int WINAPI WGGetMarkerColor(GrDesc* graph, int handle) {
-    return OnCurve(graph, handle, Attribute::MarkerColor, 0, [&](CurveDesc& c) { return c.nMarkColor; });
+    return OnEitherPlot(graph, handle, Attribute::MarkerColor, 0, [&](auto& c) { return c.nMarkColor; });
 }
 
 BOOL WINAPI WGChangeMarkerSkip(GrDesc* graph, int handle, int start, int step) {
-    return OnCurve(graph, handle, Attribute::MarkerSkip, FALSE, [&](CurveDesc& c) {
+    return OnEitherPlot(graph, handle, Attribute::MarkerSkip, FALSE, [&](auto& c) {
         c.nMarkStart = std::max(start, 0);
         c.nMarkStep = std::max(step, 1);
         return TRUE;
@@ -135,7 +142,7 @@ BOOL WINAPI WGChangeMarkerSkip(GrDesc* graph, int handle, int start, int step) {
 }
 
 BOOL WINAPI WGGetMarkerSkip(GrDesc* graph, int handle, int* start, int* step) {
-    return OnCurve(graph, handle, Attribute::MarkerSkip, FALSE, [&](CurveDesc& c) {
+    return OnEitherPlot(graph, handle, Attribute::MarkerSkip, FALSE, [&](auto& c) {
         if (start) *start = c.nMarkStart;
         if (step) *step = c.nMarkStep;
         return TRUE;
