@@ -60,6 +60,12 @@ void BlowUp(PgDesc* page, GrDesc* graph) {
     RepaintPage(page);
 }
 
+// The plot area in the graph's logical units from its fractions.
+void PlacePlotArea(GrDesc& graph) {
+    const LogicalBox plot = PlotBox(graph.cxLog, graph.cyLog, graph.fPlotX1, graph.fPlotY1, graph.fPlotX2, graph.fPlotY2);
+    graph.rcPlot = {plot.left, plot.top, plot.right, plot.bottom};
+}
+
 bool Finite(double a, double b, double c, double d) {
     return std::isfinite(a) && std::isfinite(b) && std::isfinite(c) && std::isfinite(d);
 }
@@ -144,9 +150,7 @@ BOOL WINAPI WGChangeGraphPos(GrDesc* graph, double left, double top, double righ
     SetFractions(*graph, wanted);
     if (wanted.x != was.x || wanted.y != was.y || wanted.w != was.w || wanted.h != was.h)
         PlaceGraphFromFractions(graph);
-    const LogicalBox plot = PlotBox(graph->cxLog, graph->cyLog, graph->fPlotX1, graph->fPlotY1, graph->fPlotX2,
-                                    graph->fPlotY2);
-    graph->rcPlot = {plot.left, plot.top, plot.right, plot.bottom};
+    PlacePlotArea(*graph);
     ObjectsFollowGraph(graph, oldExtent);
     const bool resized = oldExtent.cx != graph->cxLog || oldExtent.cy != graph->cyLog;
     const RECT newPixels{graph->xPix, graph->yPix, graph->cxPix, graph->cyPix};
@@ -180,9 +184,7 @@ BOOL WINAPI WGChangePlotPos(GrDesc* graph, double left, double top, double right
     graph->fPlotY1 = static_cast<float>(top);
     graph->fPlotX2 = static_cast<float>(right);
     graph->fPlotY2 = static_cast<float>(bottom);
-    const LogicalBox plot = PlotBox(graph->cxLog, graph->cyLog, graph->fPlotX1, graph->fPlotY1, graph->fPlotX2,
-                                    graph->fPlotY2);
-    graph->rcPlot = {plot.left, plot.top, plot.right, plot.bottom};
+    PlacePlotArea(*graph);
     ObjectsFollowGraph(graph, {graph->cxLog, graph->cyLog});
     graph->bEraseBack = 1;
     InvalidateRect(graph->hWnd, nullptr, TRUE);

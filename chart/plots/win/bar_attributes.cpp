@@ -7,9 +7,6 @@ using namespace lmc32;
 
 namespace {
 
-constexpr LONG kBorderFill = 2;  // nMarkFill of bars with a border
-
-bool IsBarSubType(LONG subType) { return subType >= PlotType::VertBars && subType <= PlotType::HorzBars3D; }
 bool RunsAcrossX(LONG subType) { return subType == PlotType::VertBars || subType == PlotType::VertBars3D; }
 
 // The extent of the plot's scale across its bars: its x range for vertical
@@ -22,7 +19,7 @@ double RangeAcrossBars(const ObjDesc& plot) {
 // bars keep their share of the plot when the scale changes; nothing is
 // kept when the range is 0.
 BOOL StoreBarWidth(const ObjDesc& plot, double& relative, double& given, double width) {
-    if (!IsBarSubType(plot.nSubType)) return TRUE;
+    if (!IsBarPlotType(plot.nSubType)) return TRUE;
     const double range = RangeAcrossBars(plot);
     if (range == 0) return TRUE;
     relative = width / range;
@@ -42,14 +39,14 @@ int WINAPI WGGetDataSet(GrDesc* graph, int handle) {
 
 BOOL WINAPI WGChangeBarBorder(GrDesc* graph, int handle, BOOL on) {
     return OnCurve(graph, handle, Attribute::BarBorder, FALSE, [&](CurveDesc& c) {
-        c.nMarkFill = on ? kBorderFill : 0;
+        c.nMarkFill = on ? kBarBorderFill : 0;
         return TRUE;
     });
 }
 
 BOOL WINAPI WGGetBarBorder(GrDesc* graph, int handle) {
     return OnCurve(graph, handle, Attribute::BarBorder, FALSE,
-                   [&](CurveDesc& c) { return c.nMarkFill == kBorderFill ? TRUE : FALSE; });
+                   [&](CurveDesc& c) { return c.nMarkFill == kBarBorderFill ? TRUE : FALSE; });
 }
 
 BOOL WINAPI WGChangeBarJust(GrDesc* graph, int handle, int justification) {
@@ -85,7 +82,7 @@ double WINAPI WGGetBarWidth(GrDesc* graph, int handle) {
 }
 
 double WINAPI BarRelWidth(const ObjDesc* object) {
-    if (!object || !IsBarSubType(object->nSubType)) return 1.0;
+    if (!object || !IsBarPlotType(object->nSubType)) return 1.0;
     double relative = 0;
     if (const CurveDesc* curve = AsCurve(const_cast<ObjDesc*>(object))) relative = curve->dBarRel;
     else if (const GroupDesc* group = AsGroup(object)) relative = group->dBarRel;

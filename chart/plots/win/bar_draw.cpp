@@ -14,8 +14,6 @@
 namespace lmc32 {
 namespace {
 
-constexpr LONG kBorderFill = 2;  // nMarkFill of bars with a border
-
 // The sizes every bar of the curve shares: across x for vertical bars,
 // across y for horizontal ones, from the value 0 of the other scale.
 BarLayout CurveBarLayout(GrDesc* graph, HDC dc, const CurveDesc& curve, const PointCache& cache) {
@@ -38,7 +36,7 @@ enum class BarOutline { Border, Thin, None };
 // A border when asked for; otherwise bars too thin to show their fill get
 // an outline of their own colour so that they stay visible.
 BarOutline OutlineOf(const CurveDesc& curve, const BarLayout& layout) {
-    if (curve.nMarkFill == kBorderFill) return BarOutline::Border;
+    if (curve.nMarkFill == kBarBorderFill) return BarOutline::Border;
     return layout.depth <= layout.pixelX ? BarOutline::Thin : BarOutline::None;
 }
 

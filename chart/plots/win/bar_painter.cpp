@@ -14,6 +14,11 @@ namespace lmc32 {
 bool IsVerticalBarType(LONG subType) { return subType == PlotType::VertBars || subType == PlotType::VertBars3D; }
 bool IsThreeDBarType(LONG subType) { return subType == PlotType::VertBars3D || subType == PlotType::HorzBars3D; }
 
+double RelativeBarWidth(const GrDesc& graph, LONG plotType, double width) {
+    const double range = IsVerticalBarType(plotType) ? graph.dX2 - graph.dX1 : graph.dY2 - graph.dY1;
+    return range != 0 ? width / range : 0.0;
+}
+
 int PlotExtentAcross(const GrDesc& graph, plots::BarDirection direction) {
     const RECT& plot = graph.rcPlot;
     return direction == plots::BarDirection::Vertical ? plot.right - plot.left : plot.bottom - plot.top;

@@ -29,6 +29,11 @@ struct BarLayout {
 bool IsVerticalBarType(LONG subType);
 bool IsThreeDBarType(LONG subType);
 
+// A bar width in scale units as the share of the graph's scale across
+// bars of the plot type (its x range for vertical bars, y for horizontal
+// ones) that the bars keep when the scale changes; 0 when that range is 0.
+double RelativeBarWidth(const GrDesc& graph, LONG plotType, double width);
+
 // The extent of the plot across the bars of the direction.
 int PlotExtentAcross(const GrDesc& graph, plots::BarDirection direction);
 

@@ -67,6 +67,17 @@ AxisMapping PlotScale(GrDesc* graph, const ObjDesc& plot, const double workingSc
     return scale;
 }
 
+void KeepCreationScale(const GrDesc& graph, ObjDesc& plot, double workingScale[4]) {
+    plot.dCoord[0] = graph.dX1;
+    plot.dCoord[1] = graph.dX2;
+    plot.dCoord[2] = graph.dY1;
+    plot.dCoord[3] = graph.dY2;
+    workingScale[0] = graph.dWX1;
+    workingScale[1] = graph.dWX2;
+    workingScale[2] = graph.dWY1;
+    workingScale[3] = graph.dWY2;
+}
+
 AxisMapping CurveScale(GrDesc* graph, const CurveDesc& curve, bool vertical) {
     return PlotScale(graph, curve.Obj, curve.dWScale, vertical);
 }

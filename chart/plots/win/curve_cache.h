@@ -43,6 +43,10 @@ struct PointCache {
 
 bool SameScale(const AxisMapping& a, const AxisMapping& b);
 
+// A new plot keeps the graph's physical scale (dCoord of its head) and
+// working scale, which PlotScale falls back on without axes.
+void KeepCreationScale(const GrDesc& graph, ObjDesc& plot, double workingScale[4]);
+
 // The scales a plot is drawn with: its axes when it is attached to them
 // (or the graph's current axes), otherwise the scale it was made with
 // (dCoord of its head and its working scale).

@@ -19,6 +19,12 @@ inline constexpr int Line = 3, LineMarker = 4, Scatter = 5, VertBars = 6, HorzBa
                      HorzBars3D = 9;
 }
 
+// Plot types 6 to 9 draw bars.
+inline bool IsBarPlotType(LONG plotType) { return plotType >= PlotType::VertBars && plotType <= PlotType::HorzBars3D; }
+
+// nMarkFill of bars (and candle bodies) drawn with a border.
+inline constexpr LONG kBarBorderFill = 2;
+
 namespace MarkerType {
 inline constexpr int None = 0, X = 1, UpTriangle = 2, DownTriangle = 3, Box = 4, Plus = 5, Asterisk = 6,
                      Diamond = 7, Circle = 8, Dot = 9, Bar = 10, FilledLine = 11, Bitmap = 12, Metafile = 13;

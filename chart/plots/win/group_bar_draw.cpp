@@ -12,8 +12,6 @@
 namespace lmc32 {
 namespace {
 
-constexpr LONG kBorderFill = 2;  // nMarkFill of bars with a border
-
 BarLayout GroupBarLayout(GrDesc* graph, HDC dc, const GroupDesc& group, const GroupCache& cache, int width,
                          bool threeD) {
     BarLayout layout = MakeBarLayout(graph, dc, group.Obj.nSubType, width, cache.alongScale);
@@ -143,7 +141,7 @@ void DrawFloating(GrDesc* graph, HDC dc, GroupDesc& group, const plots::GroupPoi
     const COLORREF area = MemberArea(group, 0);
     const LineDesc& line = group.MemberLine[0];
     LOGPEN pen{PS_NULL, {0, 0}, 0};
-    if (group.nMarkFill == kBorderFill) pen = PenOf(line, line.cr);
+    if (group.nMarkFill == kBarBorderFill) pen = PenOf(line, line.cr);
     else if (layout.depth <= graph->cxPixel) pen = LOGPEN{PS_SOLID, {0, 0}, area};
     if (!SelectPenIndirect(graph, dc, &pen)) {
         ErrHdlr(Error::CannotCreatePen, 0, nullptr);

@@ -3,13 +3,13 @@
 #include "data/win/data_set_access.h"
 #include "plots/group_points.h"
 #include "frame/win/page_store.h"
+#include "plots/win/bar_painter.h"
 #include "plots/win/group_create.h"
 
 using namespace lmc32;
 
 namespace {
 
-bool IsBarSubType(int subType) { return subType >= PlotType::VertBars && subType <= PlotType::HorzBars3D; }
 bool IsBarGroupType(int groupType) { return groupType >= GroupType::Bars && groupType <= GroupType::StackedBars; }
 
 // Each member's colours from the host's lists, as far as the data set has
@@ -29,22 +29,13 @@ void TakeMemberColors(GrDesc* graph, GroupDesc& group, int members, const LONG* 
     }
 }
 
-// The bar width relative to the scale across the bars, as made now.
-double RelativeWidth(const GrDesc& graph, int subType, double width) {
-    const bool vertical = subType == PlotType::VertBars || subType == PlotType::VertBars3D;
-    const double range = vertical ? graph.dX2 - graph.dX1 : graph.dY2 - graph.dY1;
-    return range != 0 ? width / range : 0.0;
-}
-
-constexpr LONG kBorderFill = 2;  // nMarkFill of bars with a border
-
 }  // namespace
 
 extern "C" {
 
 int WINAPI WGGroupBargraph(GrDesc* graph, HDC, int dataSet, double width, SHORT justification, int subType,
                            int groupType, const LONG* areaColors, const LONG* hatches, const LONG* lineColors) {
-    if (!IsBarSubType(subType) || !IsBarGroupType(groupType)) {
+    if (!IsBarPlotType(subType) || !IsBarGroupType(groupType)) {
         ErrHdlr(Error::IllegalParameter, 2, L"WGGroupBargraph");
         return 0;
     }
@@ -52,7 +43,7 @@ int WINAPI WGGroupBargraph(GrDesc* graph, HDC, int dataSet, double width, SHORT 
     if (!group) return 0;
     group->nBarJust = justification;
     group->dBarWidth = width;
-    group->dBarRel = RelativeWidth(*graph, subType, width);
+    group->dBarRel = RelativeBarWidth(*graph, subType, width);
     if (const data::DataSetDesc* set = FindDataSet(dataSet))
         TakeMemberColors(graph, *group, plots::DrawnMembers(set->nDim), areaColors, hatches, lineColors);
     return CompleteGroup(graph, group, dataSet);
@@ -60,7 +51,7 @@ int WINAPI WGGroupBargraph(GrDesc* graph, HDC, int dataSet, double width, SHORT 
 
 int WINAPI WGFloatingBars(GrDesc* graph, HDC dc, int dataSet, double width, SHORT justification, int subType,
                           int fillColor, SHORT hatch, int outlineColor) {
-    if (!IsBarSubType(subType)) {
+    if (!IsBarPlotType(subType)) {
         ErrHdlr(Error::IllegalParameter, 2, L"WGFloatingBars");
         return 0;
     }
@@ -69,13 +60,13 @@ int WINAPI WGFloatingBars(GrDesc* graph, HDC dc, int dataSet, double width, SHOR
     if (!group) return 0;
     group->nBarJust = justification;
     group->dBarWidth = width;
-    group->dBarRel = RelativeWidth(*graph, subType, width);
+    group->dBarRel = RelativeBarWidth(*graph, subType, width);
     group->crMember[0] = fillColor;
     group->nHatchMember[0] = hatch < 0 ? -1 : hatch;
     LineDesc& pen = group->MemberLine[0];
     pen = LineDesc{PS_SOLID, 0, 0, 0, 0, -1, graph->hWnd};
     if (outlineColor >= 0) {
-        group->nMarkFill = kBorderFill;
+        group->nMarkFill = kBarBorderFill;
         GraphContext own(*graph);
         SetLine(&pen, dc ? dc : own.dc(), outlineColor, PS_SOLID, 0);
     }

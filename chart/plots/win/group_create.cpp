@@ -5,6 +5,7 @@
 #include "axes/win/axes.h"
 #include "data/win/data_set_access.h"
 #include "plots/group_kinds.h"
+#include "plots/win/curve_cache.h"
 #include "plots/win/group_cache.h"
 
 namespace lmc32 {
@@ -49,14 +50,7 @@ int CompleteGroup(GrDesc* graph, GroupDesc* group, int dataSet) {
         AbandonObjDesc(graph, &group->Obj);
         return 0;
     }
-    group->Obj.dCoord[0] = graph->dX1;
-    group->Obj.dCoord[1] = graph->dX2;
-    group->Obj.dCoord[2] = graph->dY1;
-    group->Obj.dCoord[3] = graph->dY2;
-    group->dWScale[0] = graph->dWX1;
-    group->dWScale[1] = graph->dWX2;
-    group->dWScale[2] = graph->dWY1;
-    group->dWScale[3] = graph->dWY2;
+    KeepCreationScale(*graph, group->Obj, group->dWScale);
     ConnectAxLine(graph, &group->Obj);
     group->nDataFmt = kDefaultDataFormat;
     group->nDataPrec = kDefaultDataPrecision;

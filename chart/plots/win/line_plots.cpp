@@ -8,6 +8,7 @@
 #include "axes/win/scales.h"
 #include "data/win/data_set_access.h"
 #include "frame/win/page_store.h"
+#include "plots/win/bar_painter.h"
 #include "plots/win/curve_cache.h"
 #include "plots/win/curve_draw.h"
 #include "plots/win/plot_types.h"
@@ -19,8 +20,6 @@ namespace {
 constexpr int kDefaultMarkerPoints = 6;
 constexpr int kDefaultDataFormat = 9, kDefaultDataPrecision = 6;
 constexpr int kCentredJustification = 3;
-constexpr LONG kBorderFill = 2;  // nMarkFill of bars with a border
-
 struct CurveDefaults {
     int plotType;
     int markerType;
@@ -64,14 +63,7 @@ int CompleteCurve(GrDesc* graph, HDC dc, CurveDesc* curve, int dataSet) {
         AbandonObjDesc(graph, &curve->Obj);
         return 0;
     }
-    curve->Obj.dCoord[0] = graph->dX1;
-    curve->Obj.dCoord[1] = graph->dX2;
-    curve->Obj.dCoord[2] = graph->dY1;
-    curve->Obj.dCoord[3] = graph->dY2;
-    curve->dWScale[0] = graph->dWX1;
-    curve->dWScale[1] = graph->dWX2;
-    curve->dWScale[2] = graph->dWY1;
-    curve->dWScale[3] = graph->dWY2;
+    KeepCreationScale(*graph, curve->Obj, curve->dWScale);
     ConnectAxLine(graph, &curve->Obj);
     curve->bAxesOver = TRUE;
     curve->nDataFmt = kDefaultDataFormat;
@@ -152,7 +144,7 @@ int WINAPI WGBargraph(GrDesc* graph, HDC dc, int dataSet, double width, SHORT ju
     if (!curve) return 0;
     const COLORREF nearest = WGGetNearestRGBColor(static_cast<COLORREF>(areaColor));
     if (borderColor >= 0) {
-        curve->nMarkFill = kBorderFill;
+        curve->nMarkFill = kBarBorderFill;
         GraphContext own(*graph);
         SetLine(&curve->Obj.Line, dc ? dc : own.dc(), borderColor, PS_SOLID, 0);
     } else {
@@ -164,9 +156,7 @@ int WINAPI WGBargraph(GrDesc* graph, HDC dc, int dataSet, double width, SHORT ju
     curve->nHatch = hatch >= 0 && hatch <= HS_DIAGCROSS ? hatch : -1;
     curve->nBarJust = justification;
     curve->dBarWidth = width;
-    const bool vertical = plotType == PlotType::VertBars || plotType == PlotType::VertBars3D;
-    const double range = vertical ? graph->dX2 - graph->dX1 : graph->dY2 - graph->dY1;
-    curve->dBarRel = range != 0 ? width / range : 0.0;
+    curve->dBarRel = RelativeBarWidth(*graph, plotType, width);
     return CompleteCurve(graph, dc, curve, dataSet);
 }
 

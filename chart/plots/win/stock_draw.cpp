@@ -18,8 +18,6 @@ namespace Member {
 inline constexpr int High = 0, Low = 1, Close = 2, Open = 3;
 }
 
-constexpr LONG kBorderFill = 2;  // nMarkFill of bodies with a border
-
 void DrawSegment(HDC dc, const plots::Segment& s) {
     const POINT ends[2] = {{s.from.x, s.from.y}, {s.to.x, s.to.y}};
     Polyline(dc, ends, 2);
@@ -105,7 +103,7 @@ void DrawCandlesticks(GrDesc* graph, HDC dc, GroupDesc& group, const plots::Grou
     if (!SelectObjectPen(graph, dc, group, group.Obj.Line.cr)) return;
     for (const plots::Candle& candle : candles) DrawSegment(dc, candle.wick);
 
-    const LOGPEN border = group.nMarkFill == kBorderFill ? PenOf(group.MemberLine[0], group.MemberLine[0].cr)
+    const LOGPEN border = group.nMarkFill == kBarBorderFill ? PenOf(group.MemberLine[0], group.MemberLine[0].cr)
                                                          : LOGPEN{PS_NULL, {0, 0}, 0};
     if (!SelectPenIndirect(graph, dc, &border)) return;
     const COLORREF rising = WGGetRGBColor(static_cast<COLORREF>(group.crMember[0]));

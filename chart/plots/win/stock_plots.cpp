@@ -3,14 +3,13 @@
 // bars.
 #include "frame/win/page_store.h"
 #include "plots/win/curve_record.h"
+#include "plots/win/bar_painter.h"
 #include "plots/win/group_create.h"
 #include "plots/win/group_marks.h"
 
 using namespace lmc32;
 
 namespace {
-
-constexpr LONG kBorderFill = 2;  // nMarkFill of bodies with a border
 
 // The close marker of high-low-close plots; error bars keep their cap
 // width in its size.
@@ -28,8 +27,7 @@ GroupDesc* NewBarWideGroup(GrDesc* graph, LONG groupType, double width) {
     GroupDesc* group = NewGroup(graph, PlotType::VertBars, groupType);
     if (!group) return nullptr;
     group->dBarWidth = width;
-    const double range = graph->dX2 - graph->dX1;
-    group->dBarRel = range != 0 ? width / range : 0.0;
+    group->dBarRel = RelativeBarWidth(*graph, PlotType::VertBars, width);
     return group;
 }
 
@@ -74,7 +72,7 @@ int WINAPI WGCandlestick(GrDesc* graph, HDC dc, int dataSet, double width, int f
         GraphContext own(*graph);
         SetLine(&pen, dc ? dc : own.dc(), outlineColor, pen.nStyle, pen.nPixWidth);
         pen.hWnd = graph->hWnd;
-        group->nMarkFill = kBorderFill;
+        group->nMarkFill = kBarBorderFill;
     }
     return CompleteGroup(graph, group, dataSet);
 }
